@@ -1,0 +1,54 @@
+// Time from process start to the main window's first paint, under the offscreen platform.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs]  (each run is a new process)
+
+#include "core/App.h"
+#include "mainwindow/MBANK.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+static int child(int argc, char **argv)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    App app(argc, argv);
+    App::Event_Open();
+    MBANK *w = MBANK::instance();
+    QObject::connect(w, &MBANK::firstPainted, [&] {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("%.3f\n", ms);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    });
+    w->show();
+    return app.exec();
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == "--child")
+        return child(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    QTemporaryDir prefs;
+    qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());
+    std::vector<double> wall;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+        p.waitForFinished(30000);
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        std::printf("run %d: in-process to first paint %s ms, process start to first paint ~%.1f ms\n", i + 1,
+                    p.readAllStandardOutput().trimmed().constData(), wall.back());
+    }
+    std::sort(wall.begin(), wall.end());
+    std::printf("median process start to first paint: %.1f ms over %d runs\n", wall[wall.size() / 2], runs);
+    return 0;
+}

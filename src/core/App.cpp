@@ -1,0 +1,145 @@
+#include "core/App.h"
+
+#include "core/Dialogs.h"
+#include "core/FileTypes.h"
+#include "core/GlobalState.h"
+#include "core/MenuBarApp.h"
+#include "core/NoteNames.h"
+#include "core/Settings.h"
+#include "mainwindow/MBANK.h"
+
+#include <exception>
+
+namespace {
+QStringList stepLog;
+
+void guarded(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        App::Event_UnhandledException(e.what());
+    } catch (...) {
+        App::Event_UnhandledException("unknown");
+    }
+}
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Kestle Dorran Editor"));
+    setApplicationDisplayName(QStringLiteral("Kestle Dorran Editor"));
+    setApplicationVersion(QStringLiteral("4.0.1"));
+    KD_FileTypes::_Initialize();
+    (void)MenuBarApp::instance();
+}
+
+App::~App() = default;
+
+App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
+
+std::vector<App::Step> App::startupSteps()
+{
+    return {
+        {QStringLiteral("MacX"), [] { ZZZZA::MacX = true; }},
+        {QStringLiteral("FillUserBank"),
+         [] {
+             for (int i = 0; i <= 99; ++i)
+                 A_____A::VOST_PRG[i] = Vost_Prog{};
+         }},
+        {QStringLiteral("CopyBuffer"), [] { ZZZZA::COPX[0] = Vost_Prog{}; }},
+        {QStringLiteral("Defaults"),
+         [] {
+             A_____A::BITRES = 1;
+             Key_Piano_Module::MidiVolume = 100;
+             Key_Piano_Module::octave = 60;
+         }},
+        {QStringLiteral("StartMeUp"), [] { app_module::StartMeUp(); }},
+        {QStringLiteral("LoadKeyList"), [] { Midi_KD_Module::LoadKeyList(); }},
+        {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
+        {QStringLiteral("ReadMidiSettings"), [] { Additions_Module::ReadWriteMidi(QStringLiteral("R")); }},
+    };
+}
+
+std::vector<App::SaveStep> App::quitSaveSteps()
+{
+    return {
+        {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
+        {QStringLiteral("brskdv.ini"), [] { return Additions_Module::ReadWriteMidi(QStringLiteral("W")); }},
+    };
+}
+
+void App::Event_Open()
+{
+    stepLog.clear();
+    for (const Step &s : startupSteps()) {
+        stepLog << s.name;
+        guarded(s.run);
+    }
+}
+
+const QStringList &App::stepsRun() { return stepLog; }
+
+bool App::Event_CancelClose() { return Migration_Module::QuitApp(); }
+
+bool App::Event_UnhandledException(const char *)
+{
+    // The handler in which it arose has ended; nothing is shown and the program goes on.
+    return true;
+}
+
+bool App::_VoiceMenu_Action()
+{
+    MBANK *w = MBANK::instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+bool App::_EditBanks_Action() { return _VoiceMenu_Action(); }
+
+bool App::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        Event_UnhandledException(e.what());
+    } catch (...) {
+        Event_UnhandledException("unknown");
+    }
+    return false;
+}
+
+namespace Migration_Module {
+bool QuitApp()
+{
+    if (QUITED)
+        return false;
+    if (!Dialogs::current().askYesNo(QStringLiteral("Are you sure you want to exit?")))
+        return true;
+    QUITED = true;
+
+    QStringList failed;
+    for (const App::SaveStep &s : App::quitSaveSteps()) {
+        bool ok = false;
+        try {
+            ok = s.run();
+        } catch (...) {
+            ok = false;
+        }
+        if (!ok)
+            failed << s.what;
+    }
+    if (failed.isEmpty())
+        return false;
+
+    // Something was not saved: say what, and let the user stay to try again.
+    const QString text = QStringLiteral("These could not be saved:\n") + failed.join(QLatin1Char('\n'))
+                         + QStringLiteral("\n\nQuit anyway?");
+    if (Dialogs::current().askYesNo(text))
+        return false;
+    QUITED = false;
+    return true;
+}
+} // namespace Migration_Module

@@ -1,0 +1,32 @@
+#pragma once
+// The one door through which the program asks and tells the user: question and message
+// boxes, file dialogs, pop-up menus and the alert sound. The program installs the Qt
+// implementation at start; tests install a scripted one that answers from a script and
+// records every text shown. Qt Core types only, so model code can ask too.
+
+#include <QString>
+#include <QStringList>
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // System box with Yes and No (Yes default) and the question icon; true for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
+    // The program's three-button question box: 0 "&Cancel", 1 "&OK", 2 "&NO".
+    virtual int questionBox(const QString &text) = 0;
+    // The program's one-button message box.
+    virtual void messageBox(const QString &text) = 0;
+    // File dialogs: the chosen path, or empty when cancelled. filter as Qt's name filters.
+    virtual QString openFile(const QString &title, const QString &filter, const QString &startPath) = 0;
+    virtual QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) = 0;
+    // Pop-up menu at the mouse moved by (dx, dy): index of the chosen item or -1. An item
+    // "-" is a separator that still takes its index.
+    virtual int popupMenu(const QStringList &items, int dx, int dy) = 0;
+    // The system alert sound.
+    virtual void beep() = 0;
+
+    static Dialogs &current();
+    // Installs d (not owned); nullptr restores the fallback that answers "no" to everything.
+    static void install(Dialogs *d);
+};

@@ -1,0 +1,35 @@
+#include "core/MenuBarApp.h"
+
+#include "core/App.h"
+
+#include <QMenu>
+
+MenuBarApp::MenuBarApp(QWidget *parent) : QMenuBar(parent)
+{
+    addEditMenu(this);
+}
+
+MenuBarApp *MenuBarApp::instance()
+{
+    static MenuBarApp *bar = new MenuBarApp(nullptr);
+    return bar;
+}
+
+QMenu *MenuBarApp::addEditMenu(QMenuBar *bar)
+{
+    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    QAction *banks = edit->addAction(QStringLiteral("Banks"));
+    banks->setObjectName(QStringLiteral("EditBanks"));
+    QAction *voice = edit->addAction(QStringLiteral("Editing Panel"));
+    voice->setObjectName(QStringLiteral("VoiceMenu"));
+    QObject::connect(banks, &QAction::triggered, [] {
+        if (App *a = App::instance())
+            a->_EditBanks_Action();
+    });
+    QObject::connect(voice, &QAction::triggered, [] {
+        if (App *a = App::instance())
+            a->_VoiceMenu_Action();
+    });
+    return edit;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The application's default menu bar: "Edit" with "Banks" and "Editing Panel", both
+// bringing the main window forward. On macOS a parentless menu bar is the one shown
+// while no window has its own; elsewhere the main window carries the same items.
+
+#include <QMenuBar>
+
+class QMenu;
+
+class MenuBarApp : public QMenuBar {
+    Q_OBJECT
+public:
+    static MenuBarApp *instance();
+    // Adds the "Edit" menu with its two items to another window's bar.
+    static QMenu *addEditMenu(QMenuBar *bar);
+
+private:
+    explicit MenuBarApp(QWidget *parent = nullptr);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The dialogs of the running program, shown with Qt.
+
+#include "core/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    bool askYesNo(const QString &text) override;
+    int questionBox(const QString &text) override;
+    void messageBox(const QString &text) override;
+    QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
+    QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
+    int popupMenu(const QStringList &items, int dx, int dy) override;
+    void beep() override;
+};

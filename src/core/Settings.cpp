@@ -1,0 +1,176 @@
+#include "core/Settings.h"
+
+#include "core/AtomicFile.h"
+#include "core/GlobalState.h"
+#include "core/Paths.h"
+#include "midi/Midi_Module_State.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace Additions_Module {
+namespace {
+// A value containing a line break would shift every later line of the file.
+QString oneLine(const QString &value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return v;
+}
+
+QString number(std::int64_t v) { return QString::number(v); }
+QString flag(bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); }
+bool isOn(const QString &line) { return line.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
+bool isOff(const QString &line) { return line.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0; }
+} // namespace
+
+QString settingsFilePath(int channel)
+{
+    switch (channel) {
+    case MainSettingsChannel:
+        return NewRejModule::app_Pref_Path() + QStringLiteral("vostkd.ini");
+    case MidiSettingsChannel:
+        return NewRejModule::app_Pref_Path() + QStringLiteral("brskdv.ini");
+    default:
+        return QString();
+    }
+}
+
+bool Write_TextFile(int channel, const QStringList &lines)
+{
+    const QString path = settingsFilePath(channel);
+    if (path.isEmpty())
+        return false;
+    QByteArray content;
+    for (const QString &l : lines) {
+        content += oneLine(l).toUtf8();
+        content += '\n';
+    }
+    return AtomicFile::write(path, content);
+}
+
+bool Read_TextFile(int channel, QString *lines, int capacity)
+{
+    const QString path = settingsFilePath(channel);
+    if (path.isEmpty())
+        return false;
+    const auto content = AtomicFile::read(path);
+    if (!content)
+        return false;
+    QList<QByteArray> raw = content->split('\n');
+    // A line ending after the last line does not make a further empty line; an empty file
+    // still reads as one empty line.
+    if (raw.size() > 1 && raw.last().isEmpty())
+        raw.removeLast();
+    for (int i = 0; i < raw.size() && i < capacity; ++i) {
+        QByteArray l = raw[i];
+        if (l.endsWith('\r'))
+            l.chop(1);
+        lines[i] = QString::fromUtf8(l);
+    }
+    return true;
+}
+
+std::int64_t lineToInteger(const QString &line)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const auto m = re.match(line);
+    if (!m.hasMatch())
+        return 0;
+    bool ok = false;
+    const double d = m.captured(1).toDouble(&ok);
+    if (!ok || std::isnan(d))
+        return 0;
+    const double t = std::trunc(d);
+    if (t >= 9.2e18)
+        return std::numeric_limits<std::int64_t>::max();
+    if (t <= -9.2e18)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(t);
+}
+
+bool ReadWriteIni(const QString &mode)
+{
+    using namespace A_____A;
+    if (mode == QLatin1String("R")) {
+        QString buf[CheckedArray<QString, 101>::Size];
+        for (int i = 0; i < 101; ++i)
+            buf[i] = sss[i];
+        if (!Read_TextFile(MainSettingsChannel, buf, 101))
+            return true;
+        for (int i = 0; i < 101; ++i)
+            sss[i] = buf[i];
+        MDinVal = lineToInteger(sss[2]);
+        MDoutVal = lineToInteger(sss[3]);
+        MDkbdVal = lineToInteger(sss[4]);
+        TimeIntRP = lineToInteger(sss[6]);
+        TimeIntTP = lineToInteger(sss[7]);
+        Key_Piano_Module::Midi_CH = lineToInteger(sss[8]);
+        BITRES = lineToInteger(sss[9]);
+        if (BITRES == 0)
+            BITRES = 1;
+        for (int n = 0; n < 32; ++n)
+            CatLabel[n] = sss[10 + n];
+        Dev_ID = lineToInteger(sss[42]);
+        CubasePatchFileName = sss[43];
+        CakePatchFileName = sss[44];
+        Vost_Lib_Module::LibraryFileName = sss[45];
+        File_Module::CategoryType = lineToInteger(sss[47]);
+        KDModel = lineToInteger(sss[49]);
+        KdColor = lineToInteger(sss[50]);
+        KD_Module::mSH_Cont = lineToInteger(sss[51]);
+        return true;
+    }
+    if (mode == QLatin1String("W")) {
+        QStringList l;
+        l << sss[0] << QString() << number(MDinVal) << number(MDoutVal) << number(MDkbdVal)
+          << number(Key_Piano_Module::MidiVolume) << number(TimeIntRP) << number(TimeIntTP)
+          << number(Key_Piano_Module::Midi_CH) << number(BITRES);
+        for (int n = 0; n < 32; ++n)
+            l << CatLabel[n];
+        l << number(Dev_ID) << CubasePatchFileName << CakePatchFileName
+          << Vost_Lib_Module::LibraryFileName << QString() << number(File_Module::CategoryType)
+          << sss[48] << number(KDModel) << number(KdColor) << number(KD_Module::mSH_Cont);
+        return Write_TextFile(MainSettingsChannel, l);
+    }
+    return true;
+}
+
+bool ReadWriteMidi(const QString &mode)
+{
+    using namespace Midi_Module;
+    if (mode == QLatin1String("R")) {
+        QString l[51];
+        if (!Read_TextFile(MidiSettingsChannel, l, 51))
+            return true;
+        MIDI_IN_NUMBER = lineToInteger(l[0]);
+        MIDI_OUT_NUMBER = lineToInteger(l[1]);
+        MIDI_KBD_NUMBER = lineToInteger(l[2]);
+        MIDI_IN_STRING = l[3];
+        MIDI_KBD_STRING = l[4];
+        MIDI_OUT_STRING = l[5];
+        if (isOn(l[6]))
+            MI_ClockOn = true;
+        MI_Update = !isOff(l[7]);
+        for (int i = 2; i < SettingsFlagCount; ++i)
+            *settingsFlag(i) = isOn(l[6 + i]);
+        return true;
+    }
+    if (mode == QLatin1String("W")) {
+        QStringList l;
+        l << number(MIDI_IN_NUMBER) << number(MIDI_OUT_NUMBER) << number(MIDI_KBD_NUMBER)
+          << MIDI_IN_STRING << MIDI_KBD_STRING << MIDI_OUT_STRING;
+        for (int i = 0; i < SettingsFlagCount; ++i)
+            l << flag(*settingsFlag(i));
+        return Write_TextFile(MidiSettingsChannel, l);
+    }
+    return true;
+}
+} // namespace Additions_Module
+
+namespace app_module {
+void StartMeUp() { Additions_Module::ReadWriteIni(QStringLiteral("R")); }
+}

@@ -1,0 +1,15 @@
+#include "core/App.h"
+#include "core/QtDialogs.h"
+#include "mainwindow/MBANK.h"
+
+int main(int argc, char **argv)
+{
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    App app(argc, argv);
+    QtDialogs dialogs;
+    Dialogs::install(&dialogs);
+
+    App::Event_Open();
+    MBANK::instance()->show();
+    return app.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The main window, the program's hub. It opens as the default window after start-up and
+// asks before the program quits.
+
+#include <QMainWindow>
+
+class MBANK : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one main window, created on first use.
+    static MBANK *instance();
+    static bool exists();
+
+    bool Event_CancelClose();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+Q_SIGNALS:
+    void firstPainted();
+
+private:
+    MBANK();
+    bool painted_ = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The chosen MIDI ports and the MIDI settings flags, kept in "brskdv.ini".
+
+#include <QString>
+#include <cstdint>
+
+namespace Midi_Module {
+extern std::int64_t MIDI_IN_NUMBER;
+extern std::int64_t MIDI_OUT_NUMBER;
+extern std::int64_t MIDI_KBD_NUMBER;
+extern QString MIDI_IN_STRING;
+extern QString MIDI_OUT_STRING;
+extern QString MIDI_KBD_STRING;
+
+// Line 6 on: only MI_ClockOn has a use; the rest are carried from run to run.
+extern bool MI_ClockOn;
+extern bool MI_Update;
+extern bool VF_SysexOn;
+extern bool VF_CCOn;
+extern bool VF_ClockOn;
+extern bool VF_NoteOn;
+extern bool VF_PRGOn;
+extern bool VFO_CCOn;
+extern bool VFO_ClockOn;
+extern bool VFO_NoteOn;
+extern bool VFO_SysexOn;
+extern bool MC_CCOn;
+extern bool MC_PrgOn;
+extern bool MC_ClockOn;
+extern bool MC_NoteOn;
+extern bool MC_SysexOn;
+extern bool VFO_MidiINOn;
+extern bool VF_Update;
+
+// The 18 flags in the order of settings lines 6 to 23.
+bool *settingsFlag(int index);
+constexpr int SettingsFlagCount = 18;
+
+void reset();
+} // namespace Midi_Module

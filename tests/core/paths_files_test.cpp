@@ -1,0 +1,90 @@
+#include "core/AtomicFile.h"
+#include "core/FileTypes.h"
+#include "core/GlobalState.h"
+#include "core/NoteNames.h"
+#include "core/Paths.h"
+#include "support/KdTestEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+class PathsTest : public KdTestEnv {};
+
+TEST_F(PathsTest, ProgramFolderIsCreatedOnceAndNamesTheWorkingBank)
+{
+    const QString folder = prefsDir() + "Kestle Dorran Editor";
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(Additions_Module::Path_EditorData(), folder + "/vostkd.dat");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Additions_Module::Path_EditorData(), folder + "/vostkd.dat");
+    // The collection data file lies inside the same folder.
+    EXPECT_EQ(NewRejModule::PREFER_FOLDER() + "rtq7mirranebanks.dat", folder + "/rtq7mirranebanks.dat");
+}
+
+TEST_F(PathsTest, AFileWhereTheFolderBelongsGivesNoPath)
+{
+    writeFile(prefsDir() + "Kestle Dorran Editor", "i am a file");
+    EXPECT_TRUE(Additions_Module::Path_Pref_Folder().isEmpty());
+    // No fallback to the working directory: the working bank has no path at all.
+    EXPECT_TRUE(Additions_Module::Path_EditorData().isEmpty());
+}
+
+TEST_F(PathsTest, AtomicWriteReplacesWholeOrNothing)
+{
+    const QString path = prefsDir() + "f.bin";
+    QByteArray bytes("\x00\xFF\x80zz", 5);
+    ASSERT_TRUE(AtomicFile::write(path, bytes));
+    EXPECT_EQ(*AtomicFile::read(path), bytes);
+    EXPECT_FALSE(AtomicFile::write(prefsDir() + "missing/dir/f.bin", "x"));
+    EXPECT_FALSE(AtomicFile::read(prefsDir() + "nothing").has_value());
+    EXPECT_EQ(AtomicFile::writeFailedText("/p"), "Could not write file:\n/p");
+}
+
+TEST(NoteNames, LoadKeyListNamesEveryNote)
+{
+    resetAllGlobalState();
+    Midi_KD_Module::LoadKeyList();
+    const std::pair<int, const char *> cases[] = {{0, "C-2"},  {1, "C#-2"}, {11, "B-2"}, {12, "C-1"}, {24, "C0"},
+                                                  {59, "B2"},  {60, "C3"},  {61, "C#3"}, {69, "A3"},  {127, "G8"},
+                                                  {131, "B8"}};
+    for (auto [n, name] : cases)
+        EXPECT_EQ(Key_Piano_Module::KeyListCol[n], name) << n;
+    EXPECT_TRUE(Key_Piano_Module::KeyListCol[132].isEmpty());
+    EXPECT_TRUE(Key_Piano_Module::KeyListCol[140].isEmpty());
+    EXPECT_THROW(Key_Piano_Module::KeyListCol[141], std::out_of_range);
+}
+
+TEST(FileTypes, EntriesAreSharedAndExact)
+{
+    KD_FileTypes::_Initialize();
+    EXPECT_EQ(&KD_FileTypes::ApplicationVostvkd(), &KD_FileTypes::ApplicationVostvkd());
+    const KD_FileType &bank = KD_FileTypes::ApplicationVostvkd();
+    EXPECT_EQ(bank.Name, "Vost Kestle Dorran Bank");
+    EXPECT_EQ(bank.MacType, "????");
+    EXPECT_EQ(bank.MacCreator, "VZ90");
+    EXPECT_EQ(bank.filter(), "Vost Kestle Dorran Bank (*.vkd)");
+    EXPECT_EQ(KD_FileTypes::ApplicationVostkdl().MacCreator, "VZ91");
+    EXPECT_EQ(KD_FileTypes::ApplicationVostSyx().filter(), "Raw Sysex (*.syx)");
+    EXPECT_EQ(KD_FileTypes::AplicationVostSkd().Name, "Kestle Dorran Preset");
+    const KD_FileType &coll = KD_FileTypes::BankCollection();
+    EXPECT_EQ(coll.Name, "Vost Kestle Dorran Bank Coolection");
+    EXPECT_EQ(coll.Extension, ".kd_banks");
+    EXPECT_EQ(coll.filter(), "Vost Kestle Dorran Bank Coolection (*.kd_banks)");
+    EXPECT_TRUE(coll.matches("/x/My Banks.kd_banks"));
+    EXPECT_FALSE(coll.matches("/x/My Banks.vkd"));
+}
+
+TEST(GlobalState, BoundsAreFixedAndChecked)
+{
+    resetAllGlobalState();
+    EXPECT_NO_THROW(A_____A::VOST_PRG[99]);
+    EXPECT_THROW(A_____A::VOST_PRG[100], std::out_of_range);
+    EXPECT_THROW(A_____A::VOST_PRG[-1], std::out_of_range);
+    EXPECT_NO_THROW(A_____A::MParV[800]);
+    EXPECT_THROW(A_____A::MParV[801], std::out_of_range);
+    EXPECT_NO_THROW(A_____A::SlidMax[900]);
+    EXPECT_NO_THROW(A_____A::TopKids[20000]);
+    EXPECT_THROW(A_____A::TopKids[20001], std::out_of_range);
+    EXPECT_EQ(A_____A::SlidMin[450], 0.0f);
+    EXPECT_EQ(NewRejModule::SYNTH_NAME, "Vost Kestle Dorran");
+}

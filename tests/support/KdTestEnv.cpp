@@ -1,0 +1,42 @@
+#include "support/KdTestEnv.h"
+
+#include "core/GlobalState.h"
+#include "core/TextResources.h"
+
+#include <QFile>
+
+void KdTestEnv::SetUp()
+{
+    savedPrefsEnv_ = qgetenv("KD_PREFS_DIR");
+    savedResEnv_ = qgetenv("KD_RESOURCES_DIR");
+    qputenv("KD_PREFS_DIR", prefs_.path().toLocal8Bit());
+    resetAllGlobalState();
+    KD_Resources::resetTextCachesForTests();
+}
+
+void KdTestEnv::TearDown()
+{
+    qputenv("KD_PREFS_DIR", savedPrefsEnv_);
+    qputenv("KD_RESOURCES_DIR", savedResEnv_);
+    resetAllGlobalState();
+    KD_Resources::resetTextCachesForTests();
+}
+
+void KdTestEnv::useEmptyResources() { qputenv("KD_RESOURCES_DIR", resources_.path().toLocal8Bit()); }
+
+QString KdTestEnv::resourcesDir() const { return resources_.path() + QLatin1Char('/'); }
+
+void KdTestEnv::writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray KdTestEnv::readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}

@@ -1,0 +1,48 @@
+#include "support/ScriptedDialogs.h"
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList out;
+    for (const QString &s : shown)
+        if (s.startsWith(QLatin1String("message: ")))
+            out << s.mid(9);
+    return out;
+}
+
+bool ScriptedDialogs::askYesNo(const QString &text)
+{
+    shown << QStringLiteral("yesno: ") + text;
+    return yesNo.isEmpty() ? false : yesNo.takeFirst();
+}
+
+int ScriptedDialogs::questionBox(const QString &text)
+{
+    shown << QStringLiteral("question: ") + text;
+    return questions.isEmpty() ? 0 : questions.takeFirst();
+}
+
+void ScriptedDialogs::messageBox(const QString &text) { shown << QStringLiteral("message: ") + text; }
+
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &startPath)
+{
+    shown << QStringLiteral("open: ") + title;
+    lastFilter = filter;
+    lastSuggestedPath = startPath;
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}
+
+QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &suggestedPath)
+{
+    shown << QStringLiteral("save: ") + title;
+    lastFilter = filter;
+    lastSuggestedPath = suggestedPath;
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
+int ScriptedDialogs::popupMenu(const QStringList &items, int, int)
+{
+    shown << QStringLiteral("menu: ") + items.join(QLatin1Char('|'));
+    return menuChoices.isEmpty() ? -1 : menuChoices.takeFirst();
+}
+
+void ScriptedDialogs::beep() { shown << QStringLiteral("beep"); }
