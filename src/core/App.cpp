@@ -7,6 +7,7 @@
 #include "core/NoteNames.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
+#include "params/ParamTables.h"
 
 #include <exception>
 
@@ -54,6 +55,7 @@ std::vector<App::Step> App::startupSteps()
              Key_Piano_Module::MidiVolume = 100;
              Key_Piano_Module::octave = 60;
          }},
+        {QStringLiteral("Load_Dorran"), [] { KD_Module::Load_Dorran(); }},
         {QStringLiteral("StartMeUp"), [] { app_module::StartMeUp(); }},
         {QStringLiteral("LoadKeyList"), [] { Midi_KD_Module::LoadKeyList(); }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},

@@ -1,6 +1,7 @@
 #include "core/GlobalState.h"
 
 #include "midi/Midi_Module_State.h"
+#include "params/ParamTables.h"
 
 namespace A_____A {
 CheckedArray<Vost_Prog, 100> VOST_PRG;
@@ -153,4 +154,5 @@ void resetAllGlobalState()
     Vost_Lib_Module::reset();
     KD_Module::resetCoreState();
     Midi_Module::reset();
+    KD_Module::resetParamState();
 }
