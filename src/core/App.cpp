@@ -7,6 +7,7 @@
 #include "core/NoteNames.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
+#include "params/LabelModule.h"
 #include "params/ParamTables.h"
 
 #include <exception>
@@ -32,6 +33,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(QStringLiteral("Kestle Dorran Editor"));
     setApplicationVersion(QStringLiteral("4.0.1"));
     KD_FileTypes::_Initialize();
+    LabelModule::setBeepHook([] { QApplication::beep(); });
     (void)MenuBarApp::instance();
 }
 

@@ -2,6 +2,7 @@
 
 #include "midi/Midi_Module_State.h"
 #include "params/ParamTables.h"
+#include "params/ParamView.h"
 
 namespace A_____A {
 CheckedArray<Vost_Prog, 100> VOST_PRG;
@@ -155,4 +156,5 @@ void resetAllGlobalState()
     KD_Module::resetCoreState();
     Midi_Module::reset();
     KD_Module::resetParamState();
+    ParamViews::reset();
 }
