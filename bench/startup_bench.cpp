@@ -23,7 +23,7 @@ static int child(int argc, char **argv)
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("%.3f\n", ms);
         std::fflush(stdout);
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     });
     w->show();
     return app.exec();
