@@ -2,7 +2,8 @@
 
 #include "core/GlobalState.h"
 #include "core/Pictures.h"
-#include "panel/PanelParams.h"
+#include "params/LabelModule.h"
+#include "params/ParamStore.h"
 #include "panel/PanelPictures.h"
 
 #include <QDebug>
@@ -50,6 +51,8 @@ KD_PanelCore::KD_PanelCore(bool small, std::int64_t labelSize, std::int64_t widt
     Initialize();
     LoadScale();
 }
+
+KD_PanelCore::~KD_PanelCore() { ParamViews::unregisterPanel(this); }
 
 VornCnt *KD_PanelCore::ParC(std::int64_t id) const
 {
@@ -481,9 +484,9 @@ void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
         const std::int64_t shown = 65535 - value;
         r->Value = shown;
         r->mValue = shown;
-        r->Caption = valueLabel(id, shown);
+        r->Caption = LabelModule::Get_Label(id, shown);
         PaintKnob(id, redraw);
-        auto stored = [](int n) { return truncValue(A_____A::MParV[n]); };
+        auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
         if (id >= 43 && id <= 49) {
             EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
             copyGraph(EnvV, redraw);
@@ -496,7 +499,7 @@ void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
     case Kind::ArpRateKnob:
         r->Value = value;
         r->mValue = value;
-        r->Caption = valueLabel(id, value);
+        r->Caption = LabelModule::Get_Label(id, value);
         PaintKnob(id, redraw);
         break;
     case Kind::Selector:
@@ -504,14 +507,14 @@ void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
     case Kind::Toggle:
         r->Value = value;
         r->mValue = value;
-        r->Caption = valueLabel(id, value);
+        r->Caption = LabelModule::Get_Label(id, value);
         PaintSwitch(id, redraw);
         break;
     case Kind::ValueField:
     case Kind::ArpField:
         r->Value = value;
         r->mValue = value;
-        r->Caption = valueLabel(id, value);
+        r->Caption = LabelModule::Get_Label(id, value);
         PaintPopLab(id, redraw);
         break;
     case Kind::OctaveDown:
@@ -531,12 +534,12 @@ void KD_PanelCore::DisplayVost()
         }
     };
     for (int n : {91, 25, 61, 63, 65, 69, 71, 73, 75, 77, 79, 81, 83, 43, 45, 47, 49, 51, 53, 55, 57, 16, 17, 18, 19, 20})
-        guarded([&] { SetValue(n, truncValue(A_____A::MParV[n]), false); });
+        guarded([&] { SetValue(n, KD_Module::truncToInt(A_____A::MParV[n]), false); });
     for (int n : {200, 201, 203, 204, 206, 207, 208, 209, 211, 212, 213, 214, 602, 603, 604, 605, 606, 607, 608, 609,
                   550, 551, 552, 553})
-        guarded([&] { SetValue(n, currentValue(n), false); });
+        guarded([&] { SetValue(n, KD_Module::get_MParV(n), false); });
     guarded([&] { SetLCD(A_____A::KD_Name, false); });
-    auto stored = [](int n) { return truncValue(A_____A::MParV[n]); };
+    auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
     guarded([&] {
         EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
         copyGraph(EnvV, false);

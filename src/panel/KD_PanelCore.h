@@ -7,6 +7,7 @@
 #include "core/CheckedArray.h"
 #include "panel/EnvelopSM.h"
 #include "panel/PanelTable.h"
+#include "params/ParamView.h"
 
 #include <QColor>
 #include <QImage>
@@ -30,12 +31,12 @@ struct VornCnt {
     std::int64_t sTag = 0;
 };
 
-class KD_PanelCore {
+class KD_PanelCore : public ParamView {
 public:
     // The open steps: records, design grid, graphs and a blank back buffer of the
     // control's creation size.
     KD_PanelCore(bool small, std::int64_t labelSize, std::int64_t width, std::int64_t height);
-    virtual ~KD_PanelCore() = default;
+    ~KD_PanelCore() override;
     KD_PanelCore(const KD_PanelCore &) = delete;
     KD_PanelCore &operator=(const KD_PanelCore &) = delete;
 
@@ -43,7 +44,9 @@ public:
     VornCnt *ParC(std::int64_t id) const;
 
     // Public operations.
-    void SetValue(std::int64_t id, std::int64_t value, bool redraw);
+    // Shows one parameter value on its control (knobs in stored, inverted form); ids
+    // without a control are ignored.
+    void SetValue(std::int64_t id, std::int64_t value, bool redraw) override;
     void SetLCD(const QString &name, bool redraw);
     void Paint_Label(std::int64_t id, bool redraw);
     void Resize(std::int64_t w);

@@ -250,16 +250,5 @@ bool isValueField(std::int64_t id)
     return c && (c->kind == Kind::ValueField || c->kind == Kind::ArpField);
 }
 
-std::int64_t truncValue(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr double lim = 9.0e18;
-    if (v >= lim)
-        return static_cast<std::int64_t>(lim);
-    if (v <= -lim)
-        return -static_cast<std::int64_t>(lim);
-    return static_cast<std::int64_t>(std::trunc(v));
-}
 
 } // namespace KdPanel

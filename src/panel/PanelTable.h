@@ -96,8 +96,4 @@ std::int64_t measuredTextX(std::int64_t boxWidth, double textWidth);
 std::int64_t fieldTextSize(std::int64_t labelSize, float scale);
 bool isValueField(std::int64_t id);
 
-// Truncates a stored float value toward zero; NaN gives 0 and huge values are held to
-// the 64-bit range.
-std::int64_t truncValue(double v);
-
 } // namespace KdPanel

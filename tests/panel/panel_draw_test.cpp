@@ -1,9 +1,11 @@
 #include "PanelTestSupport.h"
 
 #include "core/GlobalState.h"
-#include "panel/PanelParams.h"
+#include "params/LabelModule.h"
+#include "params/ParamStore.h"
 
 #include <QRegion>
+#include <limits>
 
 using namespace KdPanel;
 namespace {
@@ -126,7 +128,6 @@ TEST_F(PanelDraw, KnobsShowTheirFrameAndCaption)
 
 TEST_F(PanelDraw, CaptionsRestoreTheBackgroundAndNeedSevenHundredPixels)
 {
-    KdPanel::paramSource().label = [](std::int64_t, std::int64_t) { return QString(); };
     RecordingPanel &p = large();
     const QRgb back = opaque(SolidPictures::colorOf("KdBackN.bmp"));
     p.SetValue(25, 0, false);
@@ -145,7 +146,6 @@ TEST_F(PanelDraw, CaptionsRestoreTheBackgroundAndNeedSevenHundredPixels)
         q.Paint_Label(25, true);
         EXPECT_EQ(q.rects.size(), width == 700 ? 1u : 0u);
     }
-    KdPanel::paramSource() = {};
 }
 
 TEST_F(PanelDraw, SelectorsLightOneLed)
@@ -235,11 +235,8 @@ TEST_F(PanelDraw, LightButtonsAndOctavePair)
 
 TEST_F(PanelDraw, ValueFieldsAreBlackBoxes)
 {
-    KdPanel::paramSource().label = [](std::int64_t id, std::int64_t v) {
-        return id == 608 ? QString() : QString::number(v);
-    };
     RecordingPanel &p = compact();
-    p.SetValue(608, 1, true);
+    p.SetValue(608, 9, true);   // outside its list: an empty box
     const VornCnt &r = *p.ParC(608);
     EXPECT_EQ(r.Height, 11);
     EXPECT_EQ(p.at(r.Left + r.Width / 2, r.Top + 6), 0xFF000000u);
@@ -255,7 +252,6 @@ TEST_F(PanelDraw, ValueFieldsAreBlackBoxes)
     const VornCnt &f = *q.ParC(206);
     ASSERT_EQ(q.rects.size(), 1u);
     EXPECT_EQ(q.rects[0], QRect(int(f.Left), int(f.Top), 50, 18));
-    KdPanel::paramSource() = {};
 }
 
 TEST_F(PanelDraw, DisplayShowsTheNameOnOneLine)
@@ -297,8 +293,8 @@ TEST_F(PanelDraw, EnvelopesFollowTheirFourParameters)
 
 TEST_F(PanelDraw, DisplayVostShowsEverythingAndInvalidatesOnce)
 {
-    KdPanel::paramSource().label = [](std::int64_t, std::int64_t v) { return QString::number(v); };
-    KdPanel::paramSource().value = [](std::int64_t id) { return id == 609 ? 2990 : 1; };
+    KD_Module::set_MParV(609, 2990);
+    KD_Module::set_MParV(200, 1);
     A_____A::KdColor = 1;
     A_____A::MParV[20] = 4;
     A_____A::KD_Name = "Brass";
@@ -310,7 +306,8 @@ TEST_F(PanelDraw, DisplayVostShowsEverythingAndInvalidatesOnce)
     EXPECT_EQ(p.rects[0], QRect(0, 0, 1016, 636));
     EXPECT_EQ(p.CName, "Brass");
     EXPECT_EQ(p.ParC(609)->KnobIndex, 127);
-    EXPECT_EQ(p.ParC(609)->Caption, "2990");
+    EXPECT_EQ(p.ParC(609)->Caption, "320 BPM");
+    EXPECT_EQ(p.ParC(205 + 1)->Caption, "-8");
     EXPECT_EQ(p.ParC(25)->KnobIndex, 127);   // MParV 0 shows fully clockwise
     EXPECT_EQ(p.at(p.ParC(901)->Left + 16, p.ParC(901)->Top + 16), opaque(qRgb(240, 10, 10)));
     EXPECT_EQ(p.at(p.ParC(200)->Left + 16, p.ParC(200)->Top + 16), opaque(qRgb(20, 120, 250)));
@@ -318,14 +315,14 @@ TEST_F(PanelDraw, DisplayVostShowsEverythingAndInvalidatesOnce)
     EXPECT_EQ(p.at(785 + 100, 39 + 30), 0xFF6F580Bu);
     EXPECT_EQ(p.ParC(210)->Caption, "");
 
-    // A failing value source stops nothing.
-    KdPanel::paramSource().value = [](std::int64_t) -> std::int64_t { throw std::runtime_error("bad"); };
+    // Values no control can show stop nothing.
+    A_____A::MParV[25] = std::numeric_limits<float>::quiet_NaN();
+    A_____A::MParV[20] = 1e30f;
     A_____A::GONOT = true;
     p.rects.clear();
     p.DisplayVost();
     EXPECT_FALSE(A_____A::GONOT);
     EXPECT_EQ(p.rects.size(), 1u);
-    KdPanel::paramSource() = {};
 }
 
 TEST_F(PanelDraw, RescaleRedrawsWhatWasShown)
@@ -353,7 +350,7 @@ TEST_F(PanelDraw, RescaleRedrawsWhatWasShown)
         const VornCnt &o = *p.ParC(900);
         EXPECT_EQ(p.at(o.Left + o.Width / 3, o.Top + o.Width / 3), opaque(qRgb(240, 10, 10))) << when;
         const VornCnt &f = *p.ParC(206);
-        EXPECT_EQ(p.at(f.Left + f.Width / 2, f.Top + 4), 0xFF000000u) << when;
+        EXPECT_EQ(p.at(f.Left + 3, f.Top + 4), 0xFF000000u) << when;
         EXPECT_EQ(p.at(p.LCD_Left + 2, p.LCD_top + 2), opaque(SolidPictures::colorOf("LCDPic.bmp"))) << when;
         EXPECT_EQ(p.at(p.EnvV.left + p.EnvV.Width / 2, p.EnvV.top + p.EnvV.Height / 2), 0xFF6F580Bu) << when;
         EXPECT_EQ(p.CName, "Lead");
