@@ -2,6 +2,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs]  (each run is a new process)
 
 #include "core/App.h"
+#include "core/SelectKD.h"
 #include "mainwindow/MBANK.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,9 @@ static int child(int argc, char **argv)
 {
     const auto t0 = std::chrono::steady_clock::now();
     App app(argc, argv);
+    // The first run starts without settings: answer the model choice at once instead of
+    // waiting for a user (it stores the edition, so later runs are not asked).
+    SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(2); };
     App::Event_Open();
     MBANK *w = MBANK::instance();
     QObject::connect(w, &MBANK::firstPainted, [&] {

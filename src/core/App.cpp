@@ -5,6 +5,7 @@
 #include "core/GlobalState.h"
 #include "core/MenuBarApp.h"
 #include "core/NoteNames.h"
+#include "core/SelectKD.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
 #include "params/LabelModule.h"
@@ -60,6 +61,8 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("Load_Dorran"), [] { KD_Module::Load_Dorran(); }},
         {QStringLiteral("StartMeUp"), [] { app_module::StartMeUp(); }},
         {QStringLiteral("LoadKeyList"), [] { Midi_KD_Module::LoadKeyList(); }},
+        // First start: ask for the edition once the stored settings and the working bank are in.
+        {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
         {QStringLiteral("ReadMidiSettings"), [] { Additions_Module::ReadWriteMidi(QStringLiteral("R")); }},
     };

@@ -13,9 +13,10 @@ public:
 
     // System box with Yes and No (Yes default) and the question icon; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
-    // The program's three-button question box: 0 "&Cancel", 1 "&OK", 2 "&NO".
+    // The program's three-button question box: 0 "&Cancel", 1 "&OK", 2 "&NO". The answer
+    // is also left in A_____A::OKselect, as the box's buttons do.
     virtual int questionBox(const QString &text) = 0;
-    // The program's one-button message box.
+    // The program's one-button message box; returns without waiting for its OK.
     virtual void messageBox(const QString &text) = 0;
     // File dialogs: the chosen path, or empty when cancelled. filter as Qt's name filters.
     virtual QString openFile(const QString &title, const QString &filter, const QString &startPath) = 0;

@@ -1,10 +1,14 @@
 #include "core/QtDialogs.h"
 
+#include "core/GlobalState.h"
+#include "core/MessageBoxes.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 
 bool QtDialogs::askYesNo(const QString &text)
@@ -17,28 +21,21 @@ bool QtDialogs::askYesNo(const QString &text)
 
 int QtDialogs::questionBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kestle Dorran Tonewright"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton *cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::ActionRole);
-    QPushButton *no = box.addButton(QStringLiteral("&NO"), QMessageBox::ActionRole);
-    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::ActionRole);
-    box.setDefaultButton(ok);
-    QApplication::beep();
-    box.exec();
-    if (box.clickedButton() == ok)
-        return 1;
-    if (box.clickedButton() == no)
-        return 2;
-    (void)cancel;
-    return 0;
+    // The box's buttons write A_____A::OKselect and close it; it cannot close otherwise.
+    MesQ *box = MesQ::instance();
+    box->Label()->setText(text);
+    box->exec();
+    return static_cast<int>(A_____A::OKselect);
 }
 
 void QtDialogs::messageBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kestle Dorran Tonewright"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    QApplication::beep();
-    box.exec();
+    // Application-modal but not waited for: the command goes on while the notice stays.
+    MesX *box = MesX::instance();
+    box->Label()->setText(text);
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 QString QtDialogs::openFile(const QString &title, const QString &filter, const QString &startPath)

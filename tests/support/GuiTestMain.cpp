@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/SelectKD.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@ int main(int argc, char **argv)
     // The offscreen platform must be chosen before the application object exists.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
+    // Start-up's model choice would wait for a user; unless a test scripts a button, the
+    // window goes away unanswered.
+    SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

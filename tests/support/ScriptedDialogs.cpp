@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "core/GlobalState.h"
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList out;
@@ -18,7 +20,10 @@ bool ScriptedDialogs::askYesNo(const QString &text)
 int ScriptedDialogs::questionBox(const QString &text)
 {
     shown << QStringLiteral("question: ") + text;
-    return questions.isEmpty() ? 0 : questions.takeFirst();
+    const int answer = questions.isEmpty() ? 0 : questions.takeFirst();
+    // As the real box's buttons do.
+    A_____A::OKselect = answer;
+    return answer;
 }
 
 void ScriptedDialogs::messageBox(const QString &text) { shown << QStringLiteral("message: ") + text; }

@@ -13,7 +13,7 @@ public:
 
     // Answers, used front first; when a queue is empty the default answer is given.
     QList<bool> yesNo;          // default: false (No)
-    QList<int> questions;       // default: 0 (Cancel)
+    QList<int> questions;       // default: 0 (Cancel); also left in A_____A::OKselect
     QStringList openPaths;      // default: empty (cancelled)
     QStringList savePaths;      // default: empty (cancelled)
     QList<int> menuChoices;     // default: -1 (dismissed)

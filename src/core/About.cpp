@@ -1,0 +1,148 @@
+#include "core/About.h"
+
+#include "core/CoreWindowKit.h"
+#include "core/Migration_Module.h"
+#include "core/Pictures.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+QPointer<About> theWindow;
+constexpr int DesignW = 627;
+constexpr int DesignH = 377;
+
+QLabel *aboutLabel(QWidget *parent, const QString &text, const QRect &r, const QFont &font, bool white)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(r);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    // The labels let clicks through to the window, which closes on any click.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (white) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+    return l;
+}
+} // namespace
+
+const QString About::CreditLine = QStringLiteral("Kestle Dorran Editor contributors");
+const QString About::RightsNotice = QStringLiteral("\u00A9 2026 the contributors");
+
+About::About() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(QString());
+    setMinimumSize(64, 64);
+    setFixedSize(DesignW, DesignH);
+    // Centred on the main screen at the design size; opening recentres it horizontally.
+    move(KdWindowKit::centredTopLeft(size(), nullptr));
+
+    label1_ = aboutLabel(this, CreditLine, QRect(44, 181, 278, 16), KdWindowKit::arialPx(12, true), true);
+    label5_ = aboutLabel(this, RightsNotice, QRect(365, 181, 220, 16), KdWindowKit::arialPx(12, true), true);
+    labver_ = aboutLabel(this, QStringLiteral("Label:"), QRect(44, 322, 278, 17), KdWindowKit::systemFontPx(13, true),
+                         false);
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(100);
+    timer1_->setSingleShot(true);
+    connect(timer1_, &QTimer::timeout, this, &About::Timer1_Action);
+}
+
+About *About::instance()
+{
+    if (!theWindow || theWindow->gone_)
+        theWindow = new About();
+    return theWindow;
+}
+
+bool About::InitSplash()
+{
+    const QPixmap &picture = _x_vostvorn::vostvorn();
+    if (picture.isNull())
+        return false;
+    Pic = QImage(picture.size(), QImage::Format_ARGB32);
+    Pic.fill(Qt::black);
+    {
+        QPainter g(&Pic);
+        g.drawPixmap(0, 0, picture);
+    }
+    const QPixmap &mask = _x_vostvornMask::vostvornMask();
+    if (mask.isNull())
+        return false;
+    Pic = KD_Pictures::applyMask(Pic, mask.toImage());
+    setFixedSize(Pic.size());
+    const QRect screen = KdWindowKit::mainScreen();
+    move(screen.x() + (screen.width() - width()) / 2, y());
+    cg = Pic.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return true;
+}
+
+void About::Event_Open()
+{
+    if (!InitSplash())
+        return;
+    labver_->setText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+}
+
+void About::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), Qt::black);
+    if (!cg.isNull()) {
+        // Replace the pixels, alpha included, so the outside of the mask is see-through.
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(QRect(0, 0, width(), height()), cg);
+    } else if (!Pic.isNull()) {
+        Migration_Module::draw_picture(&g, QPixmap::fromImage(Pic), 0, 0);
+    }
+}
+
+void About::mousePressEvent(QMouseEvent *e)
+{
+    timer1_->start();
+    e->ignore();
+}
+
+void About::Event_Deactivate() { timer1_->start(); }
+
+void About::Timer1_Action() { close(); }
+
+void About::showEvent(QShowEvent *e)
+{
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+    QDialog::showEvent(e);
+}
+
+void About::hideEvent(QHideEvent *e)
+{
+    // An about window is hidden only when it closes; the next access builds a fresh one.
+    gone_ = true;
+    QDialog::hideEvent(e);
+}
+
+void About::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            wasActive_ = true;
+        else if (wasActive_)
+            Event_Deactivate();
+    }
+    QDialog::changeEvent(e);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The about window: the program's picture in the outline of its mask, with the credit
+// line, the rights notice and the version. Frameless; it closes itself 100 ms after a
+// click into it or after the user switches to another window.
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QTimer;
+
+class About : public QDialog {
+    Q_OBJECT
+public:
+    // The open window, or a fresh one.
+    static About *instance();
+
+    QLabel *Label1() const { return label1_; }
+    QLabel *Label5() const { return label5_; }
+    QLabel *Labver() const { return labver_; }
+    QTimer *Timer1() const { return timer1_; }
+
+    void Timer1_Action();
+    void Event_Open();
+    void Event_Deactivate();
+    // Builds Pic and cg; false when the picture or its mask is missing.
+    bool InitSplash();
+
+    QImage Pic;  // the picture, 32-bit, masked once the mask was drawn into it
+    QImage cg;   // Pic with the mask as transparency, premultiplied for drawing
+
+    static const QString CreditLine;
+    static const QString RightsNotice;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    About();
+    QLabel *label1_;
+    QLabel *label5_;
+    QLabel *labver_;
+    QTimer *timer1_;
+    bool opened_ = false;
+    bool wasActive_ = false;
+    bool gone_ = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The program's own question box (three answers) and message box (one OK). Every bank
+// and library command asks and tells through them, by way of the dialog seam.
+
+#include "core/CoreWindowKit.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// Question box: "&Cancel", "&NO" and "&OK" left to right. A button leaves its index in
+// A_____A::OKselect (0 Cancel, 1 OK, 2 NO) and closes the box; Return presses "&OK".
+class MesQ : public ButtonOnlyDialog {
+    Q_OBJECT
+public:
+    // The open box, or a fresh one whose label reads "-".
+    static MesQ *instance();
+
+    QLabel *Label() const { return label_; }
+    QPushButton *cmdOK(int index) const;
+    void cmdOK_Action(int index);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    MesQ();
+    QLabel *label_;
+    std::array<QPushButton *, 3> cmdOK_{};
+};
+
+// Message box: a notice and one "OK". Shown application-modal without waiting; it never
+// touches A_____A::OKselect.
+class MesX : public ButtonOnlyDialog {
+    Q_OBJECT
+public:
+    static MesX *instance();
+
+    QLabel *Label() const { return label_; }
+    QPushButton *cmdOK() const { return cmdOK_; }
+    void cmdOK_Action();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    MesX();
+    QLabel *label_;
+    QPushButton *cmdOK_;
+};
