@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "core/QtDialogs.h"
 #include "mainwindow/MBANK.h"
+#include "midi/RtMidiBackend.h"
 
 int main(int argc, char **argv)
 {
@@ -8,6 +9,8 @@ int main(int argc, char **argv)
     App app(argc, argv);
     QtDialogs dialogs;
     Dialogs::install(&dialogs);
+    RtMidiBackend midi;
+    MidiBackend::install(&midi);
 
     App::Event_Open();
     MBANK::instance()->show();

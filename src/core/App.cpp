@@ -8,6 +8,7 @@
 #include "core/SelectKD.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
+#include "midi/Module_MIDI.h"
 #include "params/LabelModule.h"
 #include "params/ParamTables.h"
 
@@ -64,7 +65,8 @@ std::vector<App::Step> App::startupSteps()
         // First start: ask for the edition once the stored settings and the working bank are in.
         {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
-        {QStringLiteral("ReadMidiSettings"), [] { Additions_Module::ReadWriteMidi(QStringLiteral("R")); }},
+        // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.
+        {QStringLiteral("MIDI_INITIALIZE"), [] { Module_MIDI::MIDI_INITIALIZE(); }},
     };
 }
 
@@ -72,7 +74,8 @@ std::vector<App::SaveStep> App::quitSaveSteps()
 {
     return {
         {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
-        {QStringLiteral("brskdv.ini"), [] { return Additions_Module::ReadWriteMidi(QStringLiteral("W")); }},
+        // Last: writes "brskdv.ini", then closes the ports and the MIDI client.
+        {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }},
     };
 }
 

@@ -1,12 +1,67 @@
 #pragma once
-// The two senders every outgoing MIDI message passes through.
+// The two senders every outgoing MIDI message passes through, the poll and all notes
+// off, the channel rule for status bytes, and the two seams by which the MIDI layer
+// reaches the rest of the program: the connection status (the MIDI Setup window) and the
+// input sink (the protocol's input filter).
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace Midi_Module {
-// A SysEx message (or any byte string), sent whole and unchanged. The flag has no effect.
+// Sends each complete F0..F7 message of the string whole, in order. A started message is
+// held until a later call brings its F7. Malformed SysEx (a status byte inside a message,
+// bytes outside any message, a held message cut off by a new F0) and a failed send show
+// "bad" once, until a send succeeds or the output is activated anew. Nothing is sent,
+// held or reported while no output is open. The flag has no effect.
 void Send_sysex(bool flag, const QByteArray &message);
-// A three-byte short message; the caller builds the status with the channel. The flag has no effect.
+
+// A short message with the length its status needs: 1 byte for F6 and F8..FF, 2 for
+// Cx, Dx, F1 and F3, 3 otherwise. Data bytes are masked to 0..127; a status outside
+// 80..FF sends nothing. The flag has no effect.
 void Send_CC(bool flag, std::int64_t status, std::int64_t data1, std::int64_t data2);
-}
+
+// base (80, 90, B0, C0, ...) plus the user's channel Key_Piano_Module::Midi_CH; a stored
+// channel outside 0..15 sends on channel 0 (the stored value is kept).
+std::int64_t ChannelStatus(std::int64_t base);
+
+// The status shows "Not Connected", then the identity request F0 7E 7F 06 01 F7 goes out.
+void POLL();
+// All Notes Off (Bn 7B 00) on the 16 channels, in channel order.
+void Set_Silence();
+
+// The identity request of POLL.
+QByteArray identityRequest();
+
+// The output was closed or changed: a held SysEx piece is dropped and "bad" may be shown
+// again.
+void outputChanged();
+// Held piece and "bad" latch back to their start values.
+void resetSenderState();
+
+// What the MIDI layer needs of the MIDI Setup window, which implements it. Reached
+// through the registered provider, which may create the (hidden) window.
+class StatusSink {
+public:
+    virtual ~StatusSink() = default;
+    virtual void SetOffLine() = 0;
+    virtual void SetOnLine(const QString &text) = 0;
+    // SearchForIF fires once, one second from now.
+    virtual void armInterfaceSearch() = 0;
+    // WinMidiTimer repeats every 100 ms (Windows flavour).
+    virtual void startIdleTimer() = 0;
+    // TimerNote repeats every 10 ms until no key is held.
+    virtual void startNoteRelease() = 0;
+    // The controller port was switched off by the program: the check box shows unticked.
+    virtual void controllerSwitchedOff() = 0;
+};
+void setStatusProvider(std::function<StatusSink *()> provider);
+// The status sink, or nullptr when none is registered.
+StatusSink *status();
+
+// Where every block from the synthesizer input goes, on the UI thread, in order.
+using InputSink = std::function<void(const QByteArray &block)>;
+void setInputSink(InputSink sink);
+void toInputSink(const QByteArray &block);
+} // namespace Midi_Module

@@ -1,6 +1,8 @@
 #pragma once
 // The chosen MIDI ports and the MIDI settings flags, kept in "brskdv.ini".
 
+#include "core/CheckedArray.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +13,15 @@ extern std::int64_t MIDI_KBD_NUMBER;
 extern QString MIDI_IN_STRING;
 extern QString MIDI_OUT_STRING;
 extern QString MIDI_KBD_STRING;
+
+// Port labels of the last listing: entry n + 1 names port n; entry 0 is never used.
+extern CheckedArray<QString, 65> MIDIPORT_OUT_NAME;
+extern CheckedArray<QString, 65> MIDIPORT_IN_NAME;
+extern std::int64_t MIDIPORT_OUT_COUNT;
+extern std::int64_t MIDIPORT_IN_COUNT;
+
+// The controller port is switched on in MIDI Setup; not stored.
+extern bool MC_Enabled;
 
 // Line 6 on: only MI_ClockOn has a use; the rest are carried from run to run.
 extern bool MI_ClockOn;

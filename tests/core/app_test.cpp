@@ -19,7 +19,7 @@ TEST_F(AppTest, OpenEventRunsItsStepsInOrder)
 {
     App::Event_Open();
     const QStringList expected{"MacX", "FillUserBank", "CopyBuffer", "Defaults", "StartMeUp",
-                               "LoadKeyList", "QHEAD", "ReadMidiSettings"};
+                               "LoadKeyList", "QHEAD", "MIDI_INITIALIZE"};
     // The steps that exist keep this relative order; later subsystems join in between.
     QStringList seen;
     for (const QString &s : App::stepsRun())

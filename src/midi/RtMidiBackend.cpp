@@ -1,0 +1,310 @@
+#include "midi/RtMidiBackend.h"
+
+#include <QMetaObject>
+#include <exception>
+#include <rtmidi/RtMidi.h>
+#include <vector>
+
+#ifdef __APPLE__
+#include <CoreMIDI/CoreMIDI.h>
+#endif
+
+namespace {
+const std::string kClient = MidiLabels::clientName().toStdString();
+
+void errorCallback(RtMidiError::Type, const std::string &, void *user)
+{
+    // May run on RtMidi's input thread: record only.
+    static_cast<RtMidiBackend *>(user)->recordError();
+}
+
+void inputCallback(double, std::vector<unsigned char> *message, void *user)
+{
+    if (!message || message->empty())
+        return;
+    auto *ctx = static_cast<RtMidiBackend::CallbackContext *>(user);
+    ctx->self->received(ctx->port, message->data(), message->size());
+}
+
+// Runs one RtMidi call; false when it threw or reported an error while it ran.
+template <typename F>
+bool guarded(const std::atomic<int> &errors, F &&f)
+{
+    const int before = errors.load();
+    try {
+        f();
+    } catch (const std::exception &) {
+        return false;
+    } catch (...) {
+        return false;
+    }
+    return errors.load() == before;
+}
+
+#ifdef __APPLE__
+QString cfText(CFStringRef s)
+{
+    if (!s)
+        return QString();
+    const QString t = QString::fromCFString(s);
+    CFRelease(s);
+    return t;
+}
+
+QString stringProperty(MIDIObjectRef obj, CFStringRef key)
+{
+    CFStringRef s = nullptr;
+    if (MIDIObjectGetStringProperty(obj, key, &s) != noErr)
+        return QString();
+    return cfText(s);
+}
+
+// The label of source or destination i from its CoreMIDI properties; empty when the
+// endpoint cannot be read.
+QString coreMidiEndpointLabel(bool source, unsigned i)
+{
+    const MIDIEndpointRef ep = source ? MIDIGetSource(i) : MIDIGetDestination(i);
+    if (!ep)
+        return QString();
+    const QString name = stringProperty(ep, kMIDIPropertyName);
+    const QString model = stringProperty(ep, kMIDIPropertyModel);
+    QByteArray ids;
+    CFDataRef data = nullptr;
+    if (MIDIObjectGetDataProperty(ep, kMIDIPropertyConnectionUniqueID, &data) == noErr && data) {
+        ids = QByteArray(reinterpret_cast<const char *>(CFDataGetBytePtr(data)), CFDataGetLength(data));
+        CFRelease(data);
+    }
+    const QString device = MidiLabels::deviceNameFromIds(ids, [](qint32 id) -> std::optional<QString> {
+        MIDIObjectRef obj = 0;
+        MIDIObjectType type;
+        if (MIDIObjectFindByUniqueID(id, &obj, &type) != noErr || !obj)
+            return std::nullopt;
+        return stringProperty(obj, kMIDIPropertyName);
+    });
+    return MidiLabels::coreMidiLabel(model, name, device);
+}
+#endif
+} // namespace
+
+RtMidiBackend::RtMidiBackend(QObject *parent) : QObject(parent)
+{
+    generation_[0] = 0;
+    generation_[1] = 0;
+    contexts_[0] = {this, Input::Synth};
+    contexts_[1] = {this, Input::Keyboard};
+}
+
+RtMidiBackend::~RtMidiBackend() { shutdown(); }
+
+void RtMidiBackend::recordError() { ++errors_; }
+
+void RtMidiBackend::received(Input port, const unsigned char *bytes, std::size_t size)
+{
+    const QByteArray copy(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    const unsigned gen = generation_[int(port)].load();
+    QMetaObject::invokeMethod(
+        this,
+        [this, port, copy, gen] {
+            // A message still on its way from a port closed since is not delivered.
+            if (gen == generation_[int(port)].load())
+                deliver(port, copy);
+        },
+        Qt::QueuedConnection);
+}
+
+bool RtMidiBackend::tryApi(int rtApi)
+{
+    destroyObjects();
+    errors_ = 0;
+    const auto api = static_cast<RtMidi::Api>(rtApi);
+    try {
+        in_[0] = std::make_unique<RtMidiIn>(api, kClient);
+        in_[1] = std::make_unique<RtMidiIn>(api, kClient);
+        out_ = std::make_unique<RtMidiOut>(api, kClient);
+    } catch (...) {
+        destroyObjects();
+        return false;
+    }
+    bool ok = true;
+    RtMidi *objects[3] = {in_[0].get(), in_[1].get(), out_.get()};
+    for (RtMidi *o : objects) {
+        ok = ok && guarded(errors_, [&] { o->setErrorCallback(&errorCallback, this); });
+        // With JACK and no server the constructor only warns; counting the ports retries
+        // the connection and reports the failure through the callback.
+        ok = ok && guarded(errors_, [&] { (void)o->getPortCount(); });
+    }
+    for (int r = 0; r < 2 && ok; ++r) {
+        RtMidiIn *in = in_[r].get();
+        ok = guarded(errors_, [&] {
+            in->ignoreTypes(false, false, false);
+            in->setBufferSize(65536, 4);
+        });
+    }
+    if (!ok) {
+        destroyObjects();
+        return false;
+    }
+    switch (api) {
+    case RtMidi::LINUX_ALSA: api_ = MidiLabels::Api::Alsa; break;
+    case RtMidi::UNIX_JACK: api_ = MidiLabels::Api::Jack; break;
+    case RtMidi::WINDOWS_MM: api_ = MidiLabels::Api::WinMM; break;
+    case RtMidi::MACOSX_CORE: api_ = MidiLabels::Api::CoreMidi; break;
+    default: api_ = MidiLabels::Api::Raw; break;
+    }
+    return true;
+}
+
+bool RtMidiBackend::createClient()
+{
+    if (clientMade_ >= 0)
+        return clientMade_ == 1;
+    bool ok = false;
+#if defined(__APPLE__)
+    ok = tryApi(RtMidi::MACOSX_CORE);
+#elif defined(_WIN32)
+    ok = tryApi(RtMidi::WINDOWS_MM);
+#else
+    const QByteArray forced = qgetenv("KD_MIDI_API").toLower();
+    if (forced == "alsa")
+        ok = tryApi(RtMidi::LINUX_ALSA);
+    else if (forced == "jack")
+        ok = tryApi(RtMidi::UNIX_JACK);
+    else
+        ok = tryApi(RtMidi::LINUX_ALSA) || tryApi(RtMidi::UNIX_JACK);
+#endif
+    clientMade_ = ok ? 1 : 0;
+    return ok;
+}
+
+RtMidiBackend::Listing RtMidiBackend::list(RtMidi *obj, bool inputs)
+{
+    Listing l;
+    if (!obj || clientMade_ != 1)
+        return l;
+    unsigned count = 0;
+    if (!guarded(errors_, [&] { count = obj->getPortCount(); }))
+        return l;
+    for (unsigned i = 0; i < count && l.labels.size() < MaxPorts; ++i) {
+        std::string name;
+        if (!guarded(errors_, [&] { name = obj->getPortName(i); }))
+            continue;
+        QString label;
+#ifdef __APPLE__
+        label = coreMidiEndpointLabel(inputs, i);
+#else
+        (void)inputs;
+#endif
+        if (label.isEmpty())
+            label = MidiLabels::labelFor(api_, QString::fromStdString(name));
+        if (MidiLabels::isOwnPort(api_, label))
+            continue;
+        l.labels << label;
+        l.raw << i;
+    }
+    return l;
+}
+
+QStringList RtMidiBackend::inputPorts() { return list(in_[0].get(), true).labels; }
+QStringList RtMidiBackend::outputPorts() { return list(out_.get(), false).labels; }
+
+bool RtMidiBackend::openInput(Input port, int index, const QString &label)
+{
+    closeInput(port);
+    RtMidiIn *in = in_[int(port)].get();
+    if (!in)
+        return false;
+    const Listing l = list(in, true);
+    const int found = findPort(l.labels, index, label);
+    if (found < 0)
+        return false;
+    const unsigned raw = l.raw[found];
+    unsigned count = 0;
+    // An index RtMidi no longer has would only warn on some APIs and still look open.
+    if (!guarded(errors_, [&] { count = in->getPortCount(); }) || raw >= count)
+        return false;
+    void *ctx = &contexts_[int(port)];
+    const bool ok = guarded(errors_, [&] {
+        in->setCallback(&inputCallback, ctx);
+        in->openPort(raw, "inport");
+    });
+    if (!ok) {
+        guarded(errors_, [&] {
+            in->cancelCallback();
+            in->closePort();
+        });
+        return false;
+    }
+    inOpen_[int(port)] = true;
+    return true;
+}
+
+void RtMidiBackend::closeInput(Input port)
+{
+    ++generation_[int(port)];
+    RtMidiIn *in = in_[int(port)].get();
+    if (in && inOpen_[int(port)])
+        guarded(errors_, [&] {
+            in->cancelCallback();
+            in->closePort();
+        });
+    inOpen_[int(port)] = false;
+}
+
+bool RtMidiBackend::openOutput(int index, const QString &label)
+{
+    closeOutput();
+    if (!out_)
+        return false;
+    const Listing l = list(out_.get(), false);
+    const int found = findPort(l.labels, index, label);
+    if (found < 0)
+        return false;
+    const unsigned raw = l.raw[found];
+    unsigned count = 0;
+    if (!guarded(errors_, [&] { count = out_->getPortCount(); }) || raw >= count)
+        return false;
+    if (!guarded(errors_, [&] { out_->openPort(raw, "outport"); })) {
+        guarded(errors_, [&] { out_->closePort(); });
+        return false;
+    }
+    outOpen_ = true;
+    return true;
+}
+
+void RtMidiBackend::closeOutput()
+{
+    if (out_ && outOpen_)
+        guarded(errors_, [&] { out_->closePort(); });
+    outOpen_ = false;
+}
+
+bool RtMidiBackend::send(const QByteArray &bytes)
+{
+    // A JACK output that is not open would fill RtMidi's buffer and then wait forever.
+    if (!out_ || !outOpen_ || bytes.isEmpty())
+        return false;
+    std::vector<unsigned char> v(bytes.begin(), bytes.end());
+    return guarded(errors_, [&] { out_->sendMessage(&v); });
+}
+
+void RtMidiBackend::shutdown()
+{
+    closeOutput();
+    closeInput(Input::Synth);
+    closeInput(Input::Keyboard);
+    destroyObjects();
+    if (clientMade_ == 1)
+        clientMade_ = 0;
+}
+
+void RtMidiBackend::destroyObjects()
+{
+    for (auto &in : in_) {
+        if (in)
+            guarded(errors_, [&] { in->cancelCallback(); });
+        in.reset();
+    }
+    out_.reset();
+    inOpen_[0] = inOpen_[1] = false;
+    outOpen_ = false;
+}
