@@ -106,12 +106,14 @@ void freeControllerPortFor(std::int64_t n)
 
 bool createClient()
 {
+    // Without any back end installed (a test of another subsystem) MIDI stays silent.
     MidiBackend *b = backend();
-    const bool ok = b && b->createClient();
+    if (!b)
+        return false;
+    const bool ok = b->createClient();
     if (!ok)
         Dialogs::current().messageBox(QStringLiteral("Couldn't create a MIDI Client..."));
-    if (b)
-        b->setInputHandler([](MidiBackend::Input port, const QByteArray &bytes) {
+    b->setInputHandler([](MidiBackend::Input port, const QByteArray &bytes) {
             if (port == MidiBackend::Input::Synth)
                 Module_MIDI::synthInput(bytes);
             else
