@@ -8,9 +8,13 @@
 #include "core/SelectKD.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
+#include "midi/Midi_Module.h"
 #include "midi/Module_MIDI.h"
+#include "params/ControllerInput.h"
 #include "params/LabelModule.h"
 #include "params/ParamTables.h"
+#include "protocol/KD_Protocol.h"
+#include "protocol/KD_Routes.h"
 
 #include <exception>
 
@@ -26,6 +30,18 @@ void guarded(const std::function<void()> &f)
     } catch (...) {
         App::Event_UnhandledException("unknown");
     }
+}
+
+// The slots of the protocol's routing table, one line per registered target. Subsystems
+// that have not landed yet leave their slots empty.
+void wireRoutes()
+{
+    KD_Routes::Table &r = KD_Routes::routes();
+    r.ActiveSensing = [](std::int64_t c, std::int64_t v) { KD_Module::ActiveSensing(c, v); };
+    r.MIDI_IO_SetOnLine = [](const QString &text) {
+        if (Midi_Module::StatusSink *s = Midi_Module::status())
+            s->SetOnLine(text);
+    };
 }
 } // namespace
 
@@ -65,6 +81,12 @@ std::vector<App::Step> App::startupSteps()
         // First start: ask for the edition once the stored settings and the working bank are in.
         {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
+        // The protocol's routing table (protocol/KD_Routes.h): each subsystem registers its
+        // slots here, once.
+        {QStringLiteral("Routes"), [] { wireRoutes(); }},
+        // Every block from the synthesizer's input goes to the SysEx filter.
+        {QStringLiteral("SynthInput"),
+         [] { Midi_Module::setInputSink([](const QByteArray &block) { Midi_KD_Module::SysexFilter(block); }); }},
         // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.
         {QStringLiteral("MIDI_INITIALIZE"), [] { Module_MIDI::MIDI_INITIALIZE(); }},
     };

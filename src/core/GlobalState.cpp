@@ -3,6 +3,7 @@
 #include "midi/Midi_Module_State.h"
 #include "params/ParamTables.h"
 #include "params/ParamView.h"
+#include "protocol/KD_Protocol.h"
 
 namespace A_____A {
 CheckedArray<Vost_Prog, 100> VOST_PRG;
@@ -157,4 +158,5 @@ void resetAllGlobalState()
     Midi_Module::reset();
     KD_Module::resetParamState();
     ParamViews::reset();
+    resetProtocolState();
 }

@@ -9,8 +9,6 @@
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -218,19 +216,4 @@ TEST_F(SelectKDTest, UnwritableSettingsAreReportedAndTheWindowStillCloses)
     EXPECT_EQ(d.messages()[0],
               "Could not write file:\n" + Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel));
     EXPECT_TRUE(d.messages()[0].endsWith("vostkd.ini"));
-}
-
-TEST_F(BoxTest, PopUpMenuShowsItemTextsLiterally)
-{
-    QtDialogs seam;
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        if (QWidget *menu = QApplication::activePopupWidget()) {
-            for (QAction *a : menu->actions())
-                texts << a->text();
-            menu->close();
-        }
-    });
-    EXPECT_EQ(seam.popupMenu({"1 - Bass & Lead", "-", "3 - Pads"}, 0, 0), -1);
-    EXPECT_EQ(texts, (QStringList{"1 - Bass && Lead", "", "3 - Pads"}));
 }

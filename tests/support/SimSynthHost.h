@@ -3,7 +3,8 @@
 // sends only while the editor's output is open on the synthesizer's port, and its
 // replies reach the editor only while the editor's synthesizer input is open on the
 // synthesizer's port. Replies are posted to the editor's input (never sent back from
-// inside the send), optionally delayed or split into several blocks.
+// inside the send), optionally delayed or split into several blocks. A listener already on
+// the back end's onSend (a recording log) keeps hearing every send, before the device.
 
 #include "support/FakeMidiBackend.h"
 #include "support/SimSynth.h"
@@ -15,9 +16,11 @@ public:
 
     int replyDelayMs = 0;
     int splitInto = 1;   // blocks per reply
+    QByteArray between;  // a block injected between the pieces of a split reply (e.g. a clock byte F8)
 
 private:
     FakeMidiBackend &midi_;
     SimSynth &synth_;
     QString label_;
+    std::function<void(const QByteArray &)> previous_;   // an earlier listener, called first
 };

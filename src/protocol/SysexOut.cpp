@@ -1,0 +1,105 @@
+#include "protocol/KD_Protocol.h"
+#include "protocol/KD_Routes.h"
+#include "protocol/PairPacking.h"
+
+#include "core/GlobalState.h"
+#include "midi/Midi_Module.h"
+#include "params/ControlBytes.h"
+#include "params/NameAlphabet.h"
+#include "params/ParamStore.h"
+#include "params/ParamTables.h"
+
+namespace {
+// The header start-up also keeps in A_____A::QHEAD; built in here so that no message can
+// leave without it.
+const QByteArray Header("\xF0\x04\x05", 3);
+
+char dataByte(std::int64_t v) { return char(v & 0x7F); }
+
+bool inBank(std::int64_t slot) { return slot >= 0 && slot <= 99; }
+} // namespace
+
+namespace KD_Module {
+QByteArray DumpRequestMessage(std::int64_t type, std::int64_t slot)
+{
+    QByteArray m = Header;
+    m.append('\x06');
+    m.append(dataByte(type));
+    m.append(type == 4 ? dataByte(slot) : '\0');
+    m.append(QByteArray(9, '\0'));
+    m.append(dataByte(A_____A::Dev_ID));
+    m.append('\xF7');
+    return m;
+}
+
+QByteArray PresetDumpMessage(std::int64_t slot, const QByteArray &image)
+{
+    QByteArray m = Header;
+    m.append('\x05');
+    m.append('\x03');
+    m.append(dataByte(slot));
+    m.append(QByteArray(10, '\0'));
+    m.append(ZERO_PAD);
+    m.append('\x01');
+    m.append(image);
+    m.append('\0');
+    m.append('\xF7');
+    return m;
+}
+
+QByteArray EditDumpMessage(const QByteArray &image)
+{
+    QByteArray m = Header;
+    m.append('\x04');
+    m.append('\x03');
+    m.append(QByteArray(10, '\0'));
+    m.append(ZERO_PAD);
+    m.append('\x01');
+    m.append(image);
+    m.append('\0');
+    m.append('\xF7');
+    return m;
+}
+
+void Dump_Reqest(std::int64_t type, std::int64_t slot)
+{
+    if (type == 4 && !inBank(slot))
+        return;
+    Midi_Module::Send_sysex(true, DumpRequestMessage(type, slot));
+}
+
+void Transmit_Preset(const Vost_Prog &preset, std::int64_t slot)
+{
+    if (!inBank(slot))
+        return;
+    if (!KD_Pack::isWholeImage(preset.Data)) {
+        KD_Routes::call(KD_Routes::routes().MBANK_Stat, NoticeNotSent);
+        return;
+    }
+    const QByteArray m = preset.Format_Preset(slot);
+    Midi_Module::Send_sysex(true, m);
+    // The local echo: applied as if the synthesizer had sent the dump back.
+    Bank_Receive(m);
+}
+
+void Transmit_Panel(const QByteArray &image)
+{
+    if (!KD_Pack::isWholeImage(image)) {
+        KD_Routes::call(KD_Routes::routes().MBANK_Stat, NoticeNotSent);
+        return;
+    }
+    Midi_Module::Send_sysex(true, EditDumpMessage(image));
+    Panel_Dump(image);
+}
+
+void SendRaw() { Midi_Module::Send_sysex(true, EditDumpMessage(PackVost())); }
+
+void SendName()
+{
+    const std::int64_t status = ccStatus();
+    for (std::int64_t v : {19, 15, 13, 1})
+        Midi_Module::Send_CC(true, status, 66, v);
+    for (std::int64_t id = 1; id <= 13; ++id)
+        Midi_Module::Send_CC(true, status, 66, static_cast<quint8>(NameCharByte(get_MParV(id))));
+}
+} // namespace KD_Module

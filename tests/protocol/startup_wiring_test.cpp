@@ -1,0 +1,46 @@
+// From start-up on, the synthesizer's input reaches the protocol: control changes go to the
+// parameter model through the routing table, dumps to the user bank.
+
+#include "core/App.h"
+#include "core/GlobalState.h"
+#include "protocol/KD_Routes.h"
+#include "support/FakeMidiBackend.h"
+#include "support/KdTestEnv.h"
+#include "support/SimSynth.h"
+
+#include <QFile>
+
+namespace {
+class StartupWiring : public KdTestEnv {
+protected:
+    void TearDown() override
+    {
+        KD_Routes::clear();
+        KdTestEnv::TearDown();
+    }
+};
+
+TEST_F(StartupWiring, SynthInputReachesTheParameterModelAndTheUserBank)
+{
+    FakeMidiBackend midi;
+    midi.inputs = {QStringLiteral("Synth In"), QStringLiteral("Keys")};
+    midi.outputs = {QStringLiteral("Synth Out")};
+    // The saved ports: synthesizer input, output and controller keyboard by their labels.
+    writeFile(prefsDir() + QStringLiteral("brskdv.ini"), "0\n0\n1\nSynth In\nKeys\nSynth Out\n");
+    App::Event_Open();
+    ASSERT_TRUE(midi.isInputOpen(MidiBackend::Input::Synth));
+
+    midi.inject(MidiBackend::Input::Synth, QByteArray::fromHex("B0037F"));   // LFO rate knob fully up
+    FakeMidiBackend::flush();
+    EXPECT_EQ(A_____A::MParV[25], 511.0f);
+
+    // A dump in two blocks: stored in its slot and loaded into the panel.
+    const QByteArray dump = SimSynth::presetDump(9, SimSynth::generatedImage(9));
+    midi.inject(MidiBackend::Input::Synth, dump.left(200));
+    midi.inject(MidiBackend::Input::Synth, dump.mid(200));
+    FakeMidiBackend::flush();
+    EXPECT_EQ(A_____A::VOST_PRG[9].Data, SimSynth::generatedImage(9));
+    EXPECT_EQ(A_____A::KD_Name, QStringLiteral("SIM 9        "));
+    EXPECT_FALSE(A_____A::GONOT);
+}
+} // namespace
