@@ -94,14 +94,16 @@ protected:
     // The widget takes ctlWidth x ctlHeight and, when move is true, ctlLeft, ctlTop.
     virtual void applyGeometry(bool move) { (void)move; }
 
+    // The panel's own drawing steps, for the panel control's other operations.
+    void PaintKnob(std::int64_t id, bool redraw);
+    void PaintSwitch(std::int64_t id, bool redraw);
+    void PaintPopLab(std::int64_t id, bool redraw);
+
 private:
     void Initialize();
     void LoadScale();
     void ParCLTWH();
     void ParCLTWHap();
-    void PaintKnob(std::int64_t id, bool redraw);
-    void PaintSwitch(std::int64_t id, bool redraw);
-    void PaintPopLab(std::int64_t id, bool redraw);
     void RedrawFromRecords();
     bool rescale();
     QRect drawLabel(std::int64_t id);
