@@ -203,17 +203,6 @@ QString legendOf(int id, const QString &dropPrefix = QString())
     return n.toUpper();
 }
 
-QString selectorText(int id, int position)
-{
-    switch (id) {
-    case 16: return LabelModule::Lab_ModSrc(position);
-    case 17: return LabelModule::Lab_ModDest(position);
-    case 18: case 19: return LabelModule::Lab_OscOct(position);
-    case 203: return QString::number(position + 1);
-    case 213: return LabelModule::Lab_Mod2Dest(position);
-    default: return QString();
-    }
-}
 
 // Names of knobs and switches, with the prefix their section title says.
 void knob(PanelPainter &pp, int id, const QString &dropPrefix = QString())
@@ -237,7 +226,7 @@ void selector(PanelPainter &pp, int id, const QImage &ledOff, const QString &nam
             continue;
         const QPointF led = g + QPointF(double(off->x), double(off->y));
         p.drawImage(QRectF(led, QSizeF(9, 8)), ledOff);
-        const QString t = selectorText(id, pos);
+        const QString t = LabelModule::Get_Label(id, pos);
         const bool left = off->x == 0;
         const int maxDy = id == 16 ? 29 : 17;
         const double sz = pp.compact() ? 5.0 : 6.3;
@@ -361,7 +350,7 @@ void drawPanel(QPainter &p, bool compact, const PanelPictures &pics)
     button(pp, 901, pics.buttonOff, QString());
     {
         const QPointF d = gridOf(900, compact), u = gridOf(901, compact);
-        pp.text(QStringLiteral("OCTAVE"), QPointF((d.x() + u.x() + 32) / 2, d.y() - 3.5), 7.4, Align::Centre);
+        pp.text(legendOf(20), QPointF((d.x() + u.x() + 32) / 2, d.y() - 3.5), 7.4, Align::Centre);
         pp.text(QStringLiteral("DOWN"), QPointF(d.x() + 16, d.y() + 32 + pp.size(6.3) + 1.5), 6.3, Align::Centre);
         pp.text(QStringLiteral("UP"), QPointF(u.x() + 16, u.y() + 32 + pp.size(6.3) + 1.5), 6.3, Align::Centre);
     }
@@ -392,16 +381,14 @@ void drawPanel(QPainter &p, bool compact, const PanelPictures &pics)
 
     knob(pp, 25);
     knob(pp, 91);
-    selector(pp, 16, pics.ledOff, QStringLiteral("SOURCE"));
-    selector(pp, 17, pics.ledOff, QStringLiteral("DESTINATION"));
-    selector(pp, 18, pics.ledOff, QStringLiteral("OSC 1 OCTAVE"));
-    selector(pp, 19, pics.ledOff, QStringLiteral("OSC 2 OCTAVE"));
+    selector(pp, 16, pics.ledOff, legendOf(16, QStringLiteral("Mod")));
+    selector(pp, 17, pics.ledOff, legendOf(17, QStringLiteral("Mod")));
+    selector(pp, 18, pics.ledOff, legendOf(18));
+    selector(pp, 19, pics.ledOff, legendOf(19));
     for (int id : {61, 63, 69, 71, 73})
         knob(pp, id);
     knob(pp, 65);
-    button(pp, 201, pics.buttonOff, legendOf(201, QStringLiteral("Osc 1-2")));
-    pp.text(QStringLiteral("OSC 1-2"), QPointF(gridOf(201, compact).x() + 16, gridOf(201, compact).y() - 3.5 - pp.size(7.4) - 1),
-            7.4, Align::Centre);
+    button(pp, 201, pics.buttonOff, legendOf(201));
     for (int id : {79, 81, 83})
         knob(pp, id);
     for (int id : {43, 45, 47, 49})
@@ -438,11 +425,11 @@ void drawPanel(QPainter &p, bool compact, const PanelPictures &pics)
         pp.title(QStringLiteral("FILTER & KEYBOARD"), 532, 1000, 396);
         pp.divider(QPointF(297, top + 6), QPointF(297, bot - 6));
         pp.divider(QPointF(526, top + 6), QPointF(526, bot - 6));
-        selector(pp, 213, pics.ledOff, QStringLiteral("MOD 2 DEST"));
-        button(pp, 208, pics.buttonOff, QStringLiteral("LFO RANDOM"));
-        button(pp, 207, pics.buttonOff, QStringLiteral("LFO NOISE"));
-        button(pp, 209, pics.buttonOff, QStringLiteral("EGR RELEASE"));
-        button(pp, 204, pics.buttonOff, QStringLiteral("GATE TRIG"));
+        selector(pp, 213, pics.ledOff, legendOf(213));
+        button(pp, 208, pics.buttonOff, legendOf(208));
+        button(pp, 207, pics.buttonOff, legendOf(207));
+        button(pp, 209, pics.buttonOff, legendOf(209));
+        button(pp, 204, pics.buttonOff, legendOf(204));
         button(pp, 550, pics.buttonOff, legendOf(550));
         selector(pp, 203, pics.ledOff, legendOf(203));
         field(pp, 553, 50, legendOf(553));
@@ -458,7 +445,7 @@ void drawPanel(QPainter &p, bool compact, const PanelPictures &pics)
     const double arpLeft = compact ? 8 : 156;
     pp.plate(QRectF(arpLeft, arpTop, 700 - arpLeft, arpBot - arpTop), 4);
     pp.title(QStringLiteral("ARPEGGIATOR"), arpLeft + 8, 692, arpTop + 12);
-    button(pp, 602, pics.buttonOff, QStringLiteral("ARP"));
+    button(pp, 602, pics.buttonOff, legendOf(602, QStringLiteral("Arp")));
     button(pp, 603, pics.buttonOff, legendOf(603));
     field(pp, 604, 80, legendOf(604, QStringLiteral("Arp")));
     field(pp, 605, 80, legendOf(605, QStringLiteral("Arp Clock")));
