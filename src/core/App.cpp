@@ -8,6 +8,7 @@
 #include "core/SelectKD.h"
 #include "core/Settings.h"
 #include "mainwindow/MBANK.h"
+#include "midi/MIDI_IO.h"
 #include "midi/Midi_Module.h"
 #include "midi/Module_MIDI.h"
 #include "params/ControllerInput.h"
@@ -88,7 +89,10 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("SynthInput"),
          [] { Midi_Module::setInputSink([](const QByteArray &block) { Midi_KD_Module::SysexFilter(block); }); }},
         // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.
-        {QStringLiteral("MIDI_INITIALIZE"), [] { Module_MIDI::MIDI_INITIALIZE(); }},
+        {QStringLiteral("MIDI_INITIALIZE"), [] {
+             MIDI_IO::registerWiring();
+             Module_MIDI::MIDI_INITIALIZE();
+         }},
     };
 }
 

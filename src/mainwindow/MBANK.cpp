@@ -3,7 +3,12 @@
 #include "core/App.h"
 #include "core/MenuBarApp.h"
 
+#include "midi/MIDI_IO.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -19,6 +24,35 @@ MBANK::MBANK()
 #ifndef Q_OS_MACOS
     MenuBarApp::addEditMenu(menuBar());
 #endif
+    QMenu *MidiMenu = menuBar()->addMenu(QStringLiteral("MIDI"));
+    mnuMS = MidiMenu->addAction(QStringLiteral("MIDI Setup"));
+    mnuMS->setObjectName(QStringLiteral("mnuMS"));
+    mnuMS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));   // Cmd+M on macOS
+    connect(mnuMS, &QAction::triggered, this, [this] { _mnuMS_Action(); });
+
+    if (!centralWidget())
+        setCentralWidget(new QWidget(this));
+    PushButton2 = new QPushButton(QStringLiteral("MIDI"), centralWidget());
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(461, 2, 70, 20);
+    QFont f = PushButton2->font();
+    f.setPixelSize(11);
+    PushButton2->setFont(f);
+    connect(PushButton2, &QPushButton::clicked, this, &MBANK::PushButton2_Action);
+}
+
+void MBANK::PushButton2_Action()
+{
+    MIDI_IO *w = MIDI_IO::instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+bool MBANK::_mnuMS_Action()
+{
+    PushButton2_Action();
+    return true;
 }
 
 MBANK *MBANK::instance()

@@ -4,6 +4,9 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QPushButton;
+
 class MBANK : public QMainWindow {
     Q_OBJECT
 public:
@@ -12,6 +15,12 @@ public:
     static bool exists();
 
     bool Event_CancelClose();
+
+    // "MIDI" button and the MIDI menu's "MIDI Setup" (Ctrl+M): show the MIDI Setup window.
+    QPushButton *PushButton2 = nullptr;
+    QAction *mnuMS = nullptr;
+    void PushButton2_Action();
+    bool _mnuMS_Action();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
