@@ -1,5 +1,6 @@
 #include "MidiTestFixture.h"
 
+#include "core/App.h"
 #include "editor/EditorControls.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiListClass.h"
@@ -463,32 +464,40 @@ TEST(DrawnControls, ButtonChannelChooserAndCheckBox)
     EXPECT_NE(c.grab().toImage().pixelColor(10, 10), lit);
 }
 
-TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItAnswers)
+TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheStatusOnline)
 {
     SimSynth synth;
     SimSynthHost host(midi, synth);
     host.replyDelayMs = 5;
+    host.splitInto = 2;
     midi.api = MidiLabels::Api::Jack;
     midi.inputs = {"Kestle Dorran Editor:inport", "system:midi_capture_1", "RT-9:RT-9"};
     midi.outputs = {"system:midi_playback_1", "RT-9-01:RT-9", "Kestle Dorran Editor-02:outport"};
-    Module_MIDI::MIDI_INITIALIZE();   // no settings file
+    // The program's own wiring: routes, the input filter, then MIDI start-up (no settings file).
+    for (const App::Step &step : App::startupSteps())
+        if (QStringList{"Routes", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
+            step.run();
     MIDI_IO *w = MIDI_IO::instance();
+    ASSERT_TRUE(w->SearchForIF->isActive());
     w->SearchForIF_Action();
     EXPECT_EQ(midi.synthInLabel, "RT-9:RT-9");
     EXPECT_EQ(midi.outLabel, "RT-9:RT-9");
-    EXPECT_EQ(synth.received.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(blocks.size(), 1, 2000);
-    EXPECT_EQ(blocks[0], synth.identityReply());
+    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    const QString online = "Vost KD -Velaris- Rom Software Version  443";
+    QTRY_COMPARE_WITH_TIMEOUT(w->StatC->text(), online, 2000);
+    EXPECT_FALSE(w->TimerConn->isActive());
 
     // MIDI Setup lists the ports without the editor's own, RT-9 selected both ways.
     w->Event_Activate();
     EXPECT_EQ(w->CB_IN->PortName.mid(0, w->CB_IN->count()), (QStringList{"system:midi_capture_1", "RT-9:RT-9"}));
+    EXPECT_EQ(w->CB_OUT->PortName.mid(0, w->CB_OUT->count()), (QStringList{"system:midi_playback_1", "RT-9:RT-9"}));
     EXPECT_EQ(w->CB_IN->selectedRow(), 1);
     EXPECT_EQ(w->CB_OUT->selectedRow(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(blocks.size(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->StatC->text(), online, 2000);
 
-    // A wrong port gets no answer.
+    // A wrong port gets no answer: the status stays offline.
     Module_MIDI::REACTIVATE_MIDI(-1, 0);
-    QTest::qWait(30);
-    EXPECT_EQ(blocks.size(), 2);
+    QTest::qWait(50);
+    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    EXPECT_EQ(synth.received.size(), 2);
 }
