@@ -1,0 +1,218 @@
+// End to end over a real JACK server: the editor's RtMidi back end against the simulated
+// synthesizer running as its own program. The server is started by scripts/test (dummy
+// driver). Without a server the test is skipped, except under CI=true, where it fails.
+
+#include "core/App.h"
+#include "core/GlobalState.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MidiListClass.h"
+#include "midi/Midi_Module.h"
+#include "midi/Midi_Module_State.h"
+#include "midi/Module_MIDI.h"
+#include "midi/RtMidiBackend.h"
+#include "protocol/KD_Protocol.h"
+#include "support/KdTestEnv.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SimSynth.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Spins the event loop until done() or the time is up.
+bool waitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+bool serverAnswers()
+{
+    QProcess probe;
+    probe.start(QStringLiteral(KD_SIM_SYNTH), {QStringLiteral("--probe")});
+    return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+} // namespace
+
+class JackEndToEnd : public KdTestEnv {
+protected:
+    void SetUp() override
+    {
+        KdTestEnv::SetUp();
+        if (!serverAnswers()) {
+            if (qgetenv("CI") == "true")
+                FAIL() << "No JACK server answers; scripts/test starts one with the dummy driver.";
+            GTEST_SKIP() << "No JACK server answers: start one with 'jackd --no-realtime -d dummy' "
+                            "or run ./scripts/test.";
+        }
+        synth_.setProcessChannelMode(QProcess::SeparateChannels);
+        QObject::connect(&synth_, &QProcess::readyReadStandardOutput, [this] {
+            while (synth_.canReadLine())
+                heard_ << QString::fromLatin1(synth_.readLine()).trimmed();
+        });
+        synth_.start(QStringLiteral(KD_SIM_SYNTH), QStringList());
+        ASSERT_TRUE(synth_.waitForStarted(5000));
+        ASSERT_TRUE(waitFor([&] { return heard_.contains("ready"); }, 10000)) << "the simulated synthesizer did not start";
+        heard_.clear();
+
+        savedApi_ = qgetenv("KD_MIDI_API");
+        qputenv("KD_MIDI_API", "jack");
+        ZZZZA::MacX = true;
+    }
+    void TearDown() override
+    {
+        if (MIDI_IO::exists())
+            delete MIDI_IO::instance();
+        Midi_Module::setStatusProvider(nullptr);
+        Midi_Module::setInputSink(nullptr);
+        if (backend_) {
+            backend_->shutdown();
+            MidiBackend::install(nullptr);
+            backend_.reset();
+        }
+        if (synth_.state() != QProcess::NotRunning) {
+            synth_.closeWriteChannel();   // the synthesizer stops when its input closes
+            if (!synth_.waitForFinished(5000))
+                synth_.kill();
+        }
+        qputenv("KD_MIDI_API", savedApi_);
+        KdTestEnv::TearDown();
+    }
+
+    // The program's start-up wiring and MIDI start, on a fresh RtMidi back end.
+    void startMidi()
+    {
+        if (backend_) {
+            MidiBackend::install(nullptr);
+            backend_.reset();
+        }
+        backend_ = std::make_unique<RtMidiBackend>();
+        MidiBackend::install(backend_.get());
+        for (const App::Step &step : App::startupSteps())
+            if (QStringList{"Routes", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
+                step.run();
+        // Record what arrives, then hand it to the program's filter as before.
+        Midi_Module::setInputSink([this](const QByteArray &b) {
+            arrived_ << b;
+            Midi_KD_Module::SysexFilter(b);
+        });
+    }
+    bool heard(const QByteArray &m) { return waitFor([&] { return heard_.contains(QString::fromLatin1(m.toHex())); }); }
+
+    ScriptedDialogs dialogs_;
+    QProcess synth_;
+    QStringList heard_;   // every message the synthesizer received, as hex lines
+    QList<QByteArray> arrived_;
+    std::unique_ptr<RtMidiBackend> backend_;
+    QByteArray savedApi_;
+};
+
+TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
+{
+    startMidi();
+    ASSERT_TRUE(backend_->hasClient());
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+
+    // The lists show the synthesizer both ways and none of the editor's own ports.
+    const QStringList ins = backend_->inputPorts(), outs = backend_->outputPorts();
+    EXPECT_TRUE(ins.contains("RT-9:RT-9")) << ins.join(" | ").toStdString();
+    EXPECT_TRUE(outs.contains("RT-9:RT-9")) << outs.join(" | ").toStdString();
+    for (const QString &l : ins + outs)
+        EXPECT_FALSE(l.startsWith("Kestle Dorran Editor")) << l.toStdString();
+
+    // The interface search opens both ports and polls; the reply turns the status online.
+    MIDI_IO *w = MIDI_IO::instance();
+    ASSERT_TRUE(w->SearchForIF->isActive());
+    w->SearchForIF_Action();
+    EXPECT_TRUE(backend_->isOutputOpen());
+    EXPECT_TRUE(backend_->isInputOpen(MidiBackend::Input::Synth));
+    EXPECT_TRUE(heard(Midi_Module::identityRequest()));
+    EXPECT_TRUE(waitFor([&] { return w->StatC->text().startsWith("Vost KD "); })) << w->StatC->text().toStdString();
+
+    // A preset dump is stored by the synthesizer, and a dump request brings it back unchanged.
+    const QByteArray image = SimSynth::generatedImage(4242);
+    const QByteArray dump = SimSynth::presetDump(5, image);
+    Midi_Module::Send_sysex(true, dump);
+    EXPECT_TRUE(heard(dump));
+    arrived_.clear();
+    Midi_Module::Send_sysex(true, SimSynth::dumpRequest(4, 5));
+    ASSERT_TRUE(waitFor([&] { return !arrived_.isEmpty(); }));
+    EXPECT_EQ(arrived_.join(), dump);
+    EXPECT_TRUE(waitFor([&] { return A_____A::VOST_PRG[5].Data == image; }));
+
+    // Short messages carry their MIDI length on the wire.
+    Midi_Module::Send_CC(true, 0xC0, 5, 5);
+    Midi_Module::Send_CC(true, 0xF8, 0, 0);
+    EXPECT_TRUE(heard(QByteArray::fromHex("c005")));
+    EXPECT_TRUE(heard(QByteArray::fromHex("f8")));
+    EXPECT_FALSE(heard_.contains("c00505"));
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+
+    // Quit writes the labels; the next start finds the ports again by them.
+    EXPECT_TRUE(Module_MIDI::KILL_MIDI());
+    const QList<QByteArray> lines = readFile(prefsDir() + "brskdv.ini").split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[3], "RT-9:RT-9");
+    EXPECT_EQ(lines[5], "RT-9:RT-9");
+    delete MIDI_IO::instance();
+    Midi_Module::reset();
+    startMidi();
+    EXPECT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_TRUE(backend_->isOutputOpen());
+    EXPECT_TRUE(backend_->isInputOpen(MidiBackend::Input::Synth));
+    heard_.clear();
+    Midi_Module::POLL();
+    EXPECT_TRUE(heard(Midi_Module::identityRequest()));
+    EXPECT_TRUE(waitFor([&] { return MIDI_IO::instance()->StatC->text().startsWith("Vost KD "); }));
+}
+
+class RtMidiNoService : public KdTestEnv {};
+
+TEST_F(RtMidiNoService, ExactlyOneBoxAndTheProgramGoesOn)
+{
+    // CI has no ALSA sequencer; forcing ALSA reaches the no-client path of the real back end.
+    if (QFileInfo::exists("/dev/snd/seq"))
+        GTEST_SKIP() << "an ALSA sequencer exists here";
+    const QByteArray saved = qgetenv("KD_MIDI_API");
+    qputenv("KD_MIDI_API", "alsa");
+    ScriptedDialogs dialogs;
+    {
+        RtMidiBackend backend;
+        MidiBackend::install(&backend);
+        ZZZZA::MacX = true;
+        MIDI_IO::registerWiring();
+        Module_MIDI::MIDI_INITIALIZE();
+        EXPECT_EQ(dialogs.messages(), QStringList{"Couldn't create a MIDI Client..."});
+        EXPECT_FALSE(backend.openOutput(0, "x"));
+        EXPECT_FALSE(backend.send(QByteArray::fromHex("f8")));
+
+        // MIDI Setup: empty lists and a blinking "Not Connected".
+        MIDI_IO *w = MIDI_IO::instance();
+        EXPECT_TRUE(w->SearchForIF->isActive());
+        w->Event_Activate();
+        w->SearchForIF_Action();
+        EXPECT_EQ(w->CB_IN->count() + w->CB_OUT->count() + w->CB_KB->count(), 0);
+        EXPECT_EQ(w->StatC->text(), "Not Connected");
+        EXPECT_TRUE(w->TimerConn->isActive());
+
+        // Quit writes the 24-line settings file.
+        EXPECT_TRUE(Module_MIDI::KILL_MIDI());
+        EXPECT_EQ(readFile(prefsDir() + "brskdv.ini").count('\n'), 24);
+        EXPECT_EQ(dialogs.messages().size(), 1);
+        delete w;
+        Midi_Module::setStatusProvider(nullptr);
+        MidiBackend::install(nullptr);
+    }
+    qputenv("KD_MIDI_API", saved);
+}
