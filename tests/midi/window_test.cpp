@@ -2,10 +2,13 @@
 
 #include "core/App.h"
 #include "editor/EditorControls.h"
+#include "mainwindow/MBANK.h"
+#include "midi/KeyState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiListClass.h"
 #include "support/SimSynthHost.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -500,4 +503,43 @@ TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheS
     QTest::qWait(50);
     EXPECT_EQ(w->StatC->text(), "Not Connected");
     EXPECT_EQ(synth.received.size(), 2);
+}
+
+TEST_F(MidiWindowTest, MainWindowCommandAndButtonShowMidiSetup)
+{
+    MBANK *main = MBANK::instance();
+    ASSERT_NE(main->mnuMS, nullptr);
+    EXPECT_EQ(main->mnuMS->text(), "MIDI Setup");
+    EXPECT_EQ(main->mnuMS->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    main->mnuMS->trigger();
+    EXPECT_TRUE(MIDI_IO::instance()->isVisible());
+    MIDI_IO::instance()->hide();
+    main->PushButton2->click();
+    EXPECT_TRUE(MIDI_IO::instance()->isVisible());
+    EXPECT_EQ(main->PushButton2->text(), "MIDI");
+    delete main;
+}
+
+TEST(KeyStateFilter, RecordsKeysInVirtualCodesAndLetsAllGoWhenInactive)
+{
+    KeyState &k = KeyState::instance();
+    k.releaseAll();
+    QWidget target;
+    QTest::keyPress(&target, Qt::Key_Z);
+    QTest::keyPress(&target, Qt::Key_Shift);
+    EXPECT_TRUE(k.isDown(6));
+    EXPECT_TRUE(k.isDown(56));
+    QTest::keyRelease(&target, Qt::Key_Z);
+    EXPECT_FALSE(k.isDown(6));
+    EXPECT_TRUE(k.isDown(56));
+    EXPECT_FALSE(k.isDown(200));
+    // The note keys of the computer keyboard, in their semitone order.
+    const int notes[] = {Qt::Key_Z, Qt::Key_S, Qt::Key_X, Qt::Key_D, Qt::Key_C, Qt::Key_V,
+                         Qt::Key_G, Qt::Key_B, Qt::Key_H, Qt::Key_N, Qt::Key_J, Qt::Key_M};
+    QList<int> codes;
+    for (int key : notes)
+        codes << KeyCodes::fromQtKey(key);
+    EXPECT_EQ(codes, (QList<int>{6, 1, 7, 2, 8, 9, 5, 11, 4, 45, 38, 46}));
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(k.isDown(56));
 }
