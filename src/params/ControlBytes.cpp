@@ -1,13 +1,14 @@
 #include "params/ControlBytes.h"
 
 #include "core/GlobalState.h"
+#include "midi/Midi_Module.h"
 #include "params/ParamStore.h"
 
 namespace KD_Module {
 std::int64_t ccStatus()
 {
-    const std::int64_t ch = Key_Piano_Module::Midi_CH;
-    return 0xB0 + ((ch >= 0 && ch <= 15) ? ch : 0);
+    // The one channel rule of the MIDI layer.
+    return Midi_Module::ChannelStatus(0xB0);
 }
 
 std::int64_t ccDataByte(double x)
