@@ -112,23 +112,18 @@ void MidiListClass::ROW_DRAW(bool selected, int row, QPainter &g, int w, int h) 
     QFont f = KD_Fonts::arial(12);
     if (selected) {
         g.fillRect(0, 0, w, h, QColor(0xB3, 0xA4, 0x39));
-        f.setBold(true);
-        g.setFont(f);
-        g.setPen(QColor(0xF0, 0xC6, 0x46));
-        g.drawText(4, 15, QString::number(row + 1));
-        g.setPen(QColor(0xFF, 0xFF, 0xFE));
-        g.drawText(30, 15, name);
     } else {
         const QPixmap &pic = _x_VoLCD_sm::VoLCD_sm();
         if (!pic.isNull())
             g.drawPixmap(QRect(0, 0, w, h), pic, QRect(0, 0, 240, h));
-        f.setBold(false);
-        g.setFont(f);
-        g.setPen(QColor(0xEC, 0xB6, 0x13));
-        g.drawText(4, 15, QString::number(row + 1));
-        g.setPen(QColor(0xF4, 0xF4, 0xF4));
-        g.drawText(30, 15, name);
     }
+    // Selected: bold gold number and white name; otherwise amber number, near-white name.
+    f.setBold(selected);
+    g.setFont(f);
+    g.setPen(selected ? QColor(0xF0, 0xC6, 0x46) : QColor(0xEC, 0xB6, 0x13));
+    g.drawText(4, 15, QString::number(row + 1));
+    g.setPen(selected ? QColor(0xFF, 0xFF, 0xFE) : QColor(0xF4, 0xF4, 0xF4));
+    g.drawText(30, 15, name);
     g.setPen(QColor(0x8F, 0x8F, 0x8F));
     g.drawLine(0, h - 1, w, h - 1);
 }

@@ -70,28 +70,20 @@ QByteArray SimSynth::identityReply() const
                   version % 128, (version / 128) & 0x7F, 0xF7});
 }
 
+// A dump: the head, ten 00 bytes, the 200 zero bytes, 01, the image, 00, F7.
+static QByteArray dumpWith(const QByteArray &head, const QByteArray &image)
+{
+    return head + QByteArray(10, '\0') + QByteArray(200, '\0') + char(0x01) + image + char(0x00) + F7;
+}
+
 QByteArray SimSynth::presetDump(int slot, const QByteArray &image)
 {
-    QByteArray m = bytes({0xF0, 0x04, 0x05, 0x05, 0x03, slot});
-    m += QByteArray(10, '\0');
-    m += QByteArray(200, '\0');
-    m += char(0x01);
-    m += image;
-    m += char(0x00);
-    m += F7;
-    return m;
+    return dumpWith(bytes({0xF0, 0x04, 0x05, 0x05, 0x03, slot}), image);
 }
 
 QByteArray SimSynth::editBufferDump(const QByteArray &image)
 {
-    QByteArray m = bytes({0xF0, 0x04, 0x05, 0x04, 0x03});
-    m += QByteArray(10, '\0');
-    m += QByteArray(200, '\0');
-    m += char(0x01);
-    m += image;
-    m += char(0x00);
-    m += F7;
-    return m;
+    return dumpWith(bytes({0xF0, 0x04, 0x05, 0x04, 0x03}), image);
 }
 
 QByteArray SimSynth::globalData() const
