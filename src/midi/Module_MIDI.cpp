@@ -197,13 +197,16 @@ void MIDI_KBD_OSX_ACTIVATE()
 
 bool KillMidi_OSX()
 {
-    const bool written = Additions_Module::ReadWriteMidi(QStringLiteral("W"));
+    // When the settings cannot be written the quit asks whether to stay; MIDI stays open
+    // for that. Quitting anyway closes the ports with the back end at exit.
+    if (!Additions_Module::ReadWriteMidi(QStringLiteral("W")))
+        return false;
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();
     if (MidiBackend *b = backend())
         b->shutdown();
-    return written;
+    return true;
 }
 
 void MidiInPortInClass_Read(const QByteArray &message)
@@ -251,13 +254,16 @@ void MIDI_KBD_PC_ACTIVATE()
 
 bool KillMidi_PC()
 {
-    const bool written = Additions_Module::ReadWriteMidi(QStringLiteral("W"));
+    // When the settings cannot be written the quit asks whether to stay; MIDI stays open
+    // for that. Quitting anyway closes the ports with the back end at exit.
+    if (!Additions_Module::ReadWriteMidi(QStringLiteral("W")))
+        return false;
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();
     if (MidiBackend *b = backend())
         b->shutdown();
-    return written;
+    return true;
 }
 
 void MyWindowsMidiInputMBS_Data(const QByteArray &message)

@@ -24,7 +24,8 @@ void MIDI_KBD_ACTIVATE();
 void REACTIVATE_MIDI(std::int64_t in_number, std::int64_t out_number);
 
 // Last quit step: writes "brskdv.ini", then closes the ports and the client. False when
-// the settings file could not be written (the ports are closed all the same).
+// the settings file could not be written; MIDI then stays open, since the user may choose
+// to stay in the program.
 bool KILL_MIDI();
 
 // The platform's routines, chosen by ZZZZA::MacX.

@@ -189,13 +189,19 @@ TEST_F(MidiTest, QuitWritesTheSettingsFirstAndStartFindsThePortsAgainAfterTheyMo
     midi.outputs = {"Synth Out"};
     writeMidiSettings("Synth In", "Keys", "Synth Out");
     Module_MIDI::MIDI_INITIALIZE();
-    // An unwritable folder: the ports are closed all the same, and the failure is told.
+    // An unwritable folder: the failure is told and MIDI stays open, as the user may stay.
     const QString saved = qEnvironmentVariable("KD_PREFS_DIR");
     writeFile(prefsDir() + "blocked", "x");
     qputenv("KD_PREFS_DIR", (prefsDir() + "blocked").toLocal8Bit());
+    midi.log.clear();
     EXPECT_FALSE(Module_MIDI::KILL_MIDI());
-    EXPECT_EQ(midi.log.last(), "shutdown");
+    EXPECT_TRUE(midi.log.isEmpty());
+    EXPECT_TRUE(midi.isOutputOpen());
     qputenv("KD_PREFS_DIR", saved.toLocal8Bit());
+    // Once it can be written: written first, then every port closed and the client released.
+    EXPECT_TRUE(Module_MIDI::KILL_MIDI());
+    EXPECT_EQ(midi.log, (QStringList{"close out", "close in", "close kbd", "shutdown"}));
+    EXPECT_EQ(readFile(prefsDir() + "brskdv.ini").split('\n')[4], "Keys");
 
     // A fresh run whose ports come in another order.
     Midi_Module::reset();
