@@ -469,57 +469,39 @@ void KD_PanelCore::copyGraph(EnvelopSM &graph, bool redraw)
 
 void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
 {
-    const ControlDef *c = findControl(id);
-    if (id == 20) {
+    if (id == 20) {   // the octave pair shows MParV(20) itself
         PaintSwitch(20, redraw);
         return;
     }
-    if (!c || id == 210)
-        return;
+    const ControlDef *c = findControl(id);
     VornCnt *r = ParC(id);
-    if (!r)
+    if (!c || !r || id == 210 || c->kind == Kind::OctaveDown || c->kind == Kind::OctaveUp)
         return;
+    // Knobs hold what they show: 65535 minus the stored parameter value.
+    const std::int64_t shown = c->kind == Kind::Knob ? 65535 - value : value;
+    r->Value = shown;
+    r->mValue = shown;
+    r->Caption = LabelModule::Get_Label(id, shown);
     switch (c->kind) {
-    case Kind::Knob: {
-        const std::int64_t shown = 65535 - value;
-        r->Value = shown;
-        r->mValue = shown;
-        r->Caption = LabelModule::Get_Label(id, shown);
-        PaintKnob(id, redraw);
-        auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
-        if (id >= 43 && id <= 49) {
-            EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
-            copyGraph(EnvV, redraw);
-        } else if (id >= 51 && id <= 57) {
-            EnvF.SetEnvelope(stored(51), stored(53), stored(55), stored(57));
-            copyGraph(EnvF, redraw);
-        }
-        break;
-    }
+    case Kind::Knob:
     case Kind::ArpRateKnob:
-        r->Value = value;
-        r->mValue = value;
-        r->Caption = LabelModule::Get_Label(id, value);
         PaintKnob(id, redraw);
-        break;
-    case Kind::Selector:
-    case Kind::ThreeState:
-    case Kind::Toggle:
-        r->Value = value;
-        r->mValue = value;
-        r->Caption = LabelModule::Get_Label(id, value);
-        PaintSwitch(id, redraw);
         break;
     case Kind::ValueField:
     case Kind::ArpField:
-        r->Value = value;
-        r->mValue = value;
-        r->Caption = LabelModule::Get_Label(id, value);
         PaintPopLab(id, redraw);
         break;
-    case Kind::OctaveDown:
-    case Kind::OctaveUp:
+    default:
+        PaintSwitch(id, redraw);
         break;
+    }
+    auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
+    if (id >= 43 && id <= 49) {
+        EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
+        copyGraph(EnvV, redraw);
+    } else if (id >= 51 && id <= 57) {
+        EnvF.SetEnvelope(stored(51), stored(53), stored(55), stored(57));
+        copyGraph(EnvF, redraw);
     }
 }
 
