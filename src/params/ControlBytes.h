@@ -4,8 +4,8 @@
 #include <cstdint>
 
 namespace KD_Module {
-// The control-change status byte on the user's channel: B0 + Key_Piano_Module::Midi_CH,
-// or B0 (the first channel) when the stored channel lies outside 0..15.
+// The control-change status byte on the user's channel (Midi_Module::ChannelStatus(B0)):
+// B0 + Key_Piano_Module::Midi_CH, or B0 when the stored channel lies outside 0..15.
 std::int64_t ccStatus();
 
 // A data byte from a send formula: truncated toward zero and limited to 0..127.

@@ -60,6 +60,7 @@ protected:
     {
         KdTestEnv::SetUp();
         Load_Dorran();
+        midi.createClient();
         midi.openOutput(0);
         views.registerAll();
         A_____A::EDIT_B_ON = A_____A::EDIT_KD_ON = true;

@@ -1,7 +1,10 @@
 #include "core/App.h"
 #include "core/GlobalState.h"
+#include "params/ParamStore.h"
 #include "params/ParamTables.h"
+#include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"
+#include "support/RecordingParamView.h"
 
 class ParamStartupTest : public KdTestEnv {};
 
@@ -17,4 +20,16 @@ TEST_F(ParamStartupTest, TablesAreBuiltAfterTheDefaultsAndBeforeTheSettingsAreRe
     EXPECT_EQ(KD_Module::Pot_Map[25], 3);
     EXPECT_EQ(KD_Module::Par_Map[47], 609);
     EXPECT_EQ(A_____A::SlidMax[609], 2990.0f);
+}
+
+TEST_F(ParamStartupTest, ControlChangesFromTheSynthesizerReachThePanelsThroughTheInputFilter)
+{
+    App::Event_Open();
+    RecordingViews views;
+    views.registerAll();
+    Midi_KD_Module::SysexFilter(QByteArray("\xB3\x41\x40", 3)); // any channel: glide on
+    EXPECT_EQ(views.shown, (QList<ShownValue>{{"main", 200, 1, true}}));
+    Midi_KD_Module::SysexFilter(QByteArray("\xB0\x03\x7F", 3)); // LFO rate knob fully up
+    EXPECT_EQ(KD_Module::get_MParV(25), 511);
+    EXPECT_EQ(views.knobTimerStarts, 1);
 }
