@@ -81,6 +81,14 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("LoadKeyList"), [] { Midi_KD_Module::LoadKeyList(); }},
         // First start: ask for the edition once the stored settings and the working bank are in.
         {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
+        // Without an edition the working bank could not give empty slots the default preset;
+        // once one is chosen they get it (no default exists while the edition is still 0).
+        {QStringLiteral("DefaultEmptySlots"),
+         [] {
+             for (Vost_Prog &slot : A_____A::VOST_PRG)
+                 if (slot.Data.isEmpty())
+                     slot.INITIALIZE();
+         }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
         // The protocol's routing table (protocol/KD_Routes.h): each subsystem registers its
         // slots here, once.

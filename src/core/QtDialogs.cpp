@@ -56,7 +56,8 @@ int QtDialogs::popupMenu(const QStringList &items, int dx, int dy)
             menu.addSeparator();
             continue;
         }
-        QAction *a = menu.addAction(items[i]);
+        // Item texts are shown as they are: "&" is no mnemonic here.
+        QAction *a = menu.addAction(QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(i + 1);
     }
     QAction *chosen = menu.exec(QCursor::pos() + QPoint(dx, dy));

@@ -55,6 +55,11 @@ void TransWin::ShowMe(QWidget *window, int index)
 {
     if (!KD_Module::TransPar.inRange(index))
         return;
+    instance()->showFor(window, index);
+}
+
+void TransWin::showFor(QWidget *window, int index)
+{
     FFF = window;
     PIndex = index;
     // Moving the slider here must neither store a value nor touch the window's opacity.

@@ -17,8 +17,9 @@ public:
     QSlider *Slider1() const { return slider1_; }
     QLabel *StaticT() const { return staticT_; }
 
-    // Opens for a window and its store index (0..10; any other index does nothing).
-    void ShowMe(QWidget *window, int index);
+    // Opens the pop-up for a window and its store index (0..10; any other index does
+    // nothing). Returns at once.
+    static void ShowMe(QWidget *window, int index);
     void Slider1_ValueChanged(int v);
     // Losing the focus hides the pop-up; the chosen value stays in effect.
     void Event_Deactivate();
@@ -33,6 +34,7 @@ protected:
 private:
     TransWin();
     void Event_Open();
+    void showFor(QWidget *window, int index);
     QSlider *slider1_;
     QLabel *staticT_;
 };

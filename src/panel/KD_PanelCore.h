@@ -47,7 +47,7 @@ public:
     // Shows one parameter value on its control (knobs in stored, inverted form); ids
     // without a control are ignored.
     void SetValue(std::int64_t id, std::int64_t value, bool redraw) override;
-    void SetLCD(const QString &name, bool redraw);
+    void SetLCD(const QString &name, bool redraw) override;
     void Paint_Label(std::int64_t id, bool redraw);
     void Resize(std::int64_t w);
     void ScaleDown();

@@ -4,6 +4,7 @@
 // their front panels here when they create them and unregister them when they are
 // destroyed, and the main window registers the starts of its two redraw timers.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,8 @@ class ParamView {
 public:
     virtual ~ParamView() = default;
     virtual void SetValue(std::int64_t id, std::int64_t value, bool paint) = 0;
+    // Shows a preset name on the panel's display; redraw true repaints it now.
+    virtual void SetLCD(const QString &name, bool redraw) = 0;
 };
 
 namespace ParamViews {

@@ -78,7 +78,7 @@ TEST_F(TransWinTest, SliderSetsOpacityLabelAndStoreWhileDragged)
     EXPECT_EQ(pop->Slider1()->maximum(), 100);
 
     KD_Module::TransPar[5] = 0;
-    pop->ShowMe(&target, 5);
+    TransWin::ShowMe(&target, 5);
     EXPECT_TRUE(pop->isVisible());
     EXPECT_EQ(pop->StaticT()->text(), QString::number(pop->Slider1()->value()) + " %");
     EXPECT_EQ(KD_Module::TransPar[5], 0);  // nothing stored until the slider moves
@@ -111,14 +111,14 @@ TEST_F(TransWinTest, ReopeningShowsTheStoredValueWithoutApplyingIt)
     TransWin *pop = TransWin::instance();
     KD_Module::TransPar[2] = 40;
     a.setWindowOpacity(0.9);
-    pop->ShowMe(&a, 2);
+    TransWin::ShowMe(&a, 2);
     EXPECT_EQ(pop->Slider1()->value(), 40);
     EXPECT_EQ(pop->StaticT()->text(), "40 %");
     EXPECT_NEAR(a.windowOpacity(), 0.9, 1.0 / 255);
     EXPECT_EQ(KD_Module::TransPar[2], 40);
 
     // An index with nothing stored keeps the slider where it was.
-    pop->ShowMe(&b, 3);
+    TransWin::ShowMe(&b, 3);
     EXPECT_EQ(pop->Slider1()->value(), 40);
     EXPECT_EQ(KD_Module::TransPar[3], 0);
     pop->Event_Deactivate();
@@ -128,10 +128,10 @@ TEST_F(TransWinTest, BadIndexOrVanishedTargetDoNoHarm)
 {
     TransWin *pop = TransWin::instance();
     auto *gone = new QWidget;
-    pop->ShowMe(gone, 6);
+    TransWin::ShowMe(gone, 6);
     pop->Event_Deactivate();
     for (int bad : {-1, 11, 1000}) {
-        pop->ShowMe(gone, bad);
+        TransWin::ShowMe(gone, bad);
         EXPECT_FALSE(pop->isVisible());
         EXPECT_EQ(pop->PIndex, 6);
     }

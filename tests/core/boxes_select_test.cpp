@@ -9,6 +9,8 @@
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -161,6 +163,7 @@ protected:
             EXPECT_FALSE(w->isVisible());
         };
         App::Event_Open();
+        SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
         return asked;
     }
     QStringList iniLines() { return QString::fromLatin1(readFile(prefsDir() + "vostkd.ini")).split('\n'); }
@@ -216,4 +219,39 @@ TEST_F(SelectKDTest, UnwritableSettingsAreReportedAndTheWindowStillCloses)
     EXPECT_EQ(d.messages()[0],
               "Could not write file:\n" + Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel));
     EXPECT_TRUE(d.messages()[0].endsWith("vostkd.ini"));
+}
+
+TEST_F(BoxTest, PopUpMenuShowsItemTextsLiterally)
+{
+    QtDialogs seam;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (QAction *a : menu->actions())
+                texts << a->text();
+            menu->close();
+        }
+    });
+    EXPECT_EQ(seam.popupMenu({"1 - Bass & Lead", "-", "3 - Pads"}, 0, 0), -1);
+    EXPECT_EQ(texts, (QStringList{"1 - Bass && Lead", "", "3 - Pads"}));
+}
+
+TEST_F(SelectKDTest, EmptySlotsGetTheDefaultPresetOnceAnEditionIsChosen)
+{
+    useEmptyResources();
+    QByteArray factory;
+    for (int i = 0; i < 400; ++i)
+        factory += char(i % 100);
+    writeFile(resourcesDir() + "vostkdCV.dat", factory);
+    ScriptedDialogs d;
+    ASSERT_TRUE(startPressing(1));
+    for (int slot : {0, 57, 99})
+        EXPECT_EQ(A_____A::VOST_PRG[slot].Data, factory.left(169)) << slot;
+
+    // Unanswered (only possible in tests), the bank stays empty: there is no default yet.
+    resetAllGlobalState();
+    QFile::remove(prefsDir() + "vostkd.ini");
+    App::Event_Open();
+    EXPECT_EQ(A_____A::KDModel, 0);
+    EXPECT_TRUE(A_____A::VOST_PRG[0].Data.isEmpty());
 }

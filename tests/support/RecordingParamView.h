@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 struct ShownValue {
@@ -21,6 +22,9 @@ class RecordingParamView : public ParamView {
 public:
     RecordingParamView(QString name, QList<ShownValue> &log) : name_(std::move(name)), log_(log) {}
     void SetValue(std::int64_t id, std::int64_t value, bool paint) override { log_ << ShownValue{name_, id, value, paint}; }
+    // Names shown on the display, in order.
+    QStringList lcd;
+    void SetLCD(const QString &name, bool redraw) override { lcd << name + (redraw ? QString() : QStringLiteral(" (no redraw)")); }
 
 private:
     QString name_;
