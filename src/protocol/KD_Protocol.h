@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace KD_Module {
 // ---- The packed preset image ----
@@ -69,6 +70,9 @@ namespace Midi_KD_Module {
 void SysexFilter(const QByteArray &block);
 // Largest message the assembly keeps; a longer one is discarded.
 constexpr qsizetype SysexCap = 65536;
+// Sees every complete message just before it is dispatched (for checks such as the input
+// fuzzer); none is set in the program.
+void setDispatchObserver(std::function<void(const QByteArray &message)> observer);
 }
 
 // Protocol state back to its initial values (called by resetAllGlobalState).

@@ -11,6 +11,8 @@ using KD_Pack::byteAt;
 namespace {
 KD_Routes::Table &R() { return KD_Routes::routes(); }
 
+std::function<void(const QByteArray &)> dispatchObserver;
+
 // GONOT is set for the whole dispatch and clear when it ends by any path, an exception
 // included. A panel redraw inside the dispatch clears it earlier; it is not set again.
 struct GonotGuard {
@@ -26,6 +28,8 @@ void dispatch()
     // block can never extend it and have it dispatched twice.
     const QByteArray message = Midi_KD_Module::midimex;
     Midi_KD_Module::midimex.clear();
+    if (dispatchObserver)
+        dispatchObserver(message);
     KD_Module::MidiExclRec(message);
 }
 
@@ -33,6 +37,8 @@ bool endsWithF7(const QByteArray &b) { return !b.isEmpty() && static_cast<quint8
 } // namespace
 
 namespace Midi_KD_Module {
+void setDispatchObserver(std::function<void(const QByteArray &)> observer) { dispatchObserver = std::move(observer); }
+
 void SysexFilter(const QByteArray &block)
 {
     if (block.isEmpty())
