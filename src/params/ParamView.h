@@ -23,8 +23,13 @@ class ParamView {
 public:
     virtual ~ParamView() = default;
     virtual void SetValue(std::int64_t id, std::int64_t value, bool paint) = 0;
-    // Shows a preset name on the panel's display; redraw true repaints it now.
-    virtual void SetLCD(const QString &name, bool redraw) = 0;
+    // Shows a preset name on the panel's display; redraw true repaints it now. A view
+    // without a display ignores it.
+    virtual void SetLCD(const QString &name, bool redraw)
+    {
+        (void)name;
+        (void)redraw;
+    }
 };
 
 namespace ParamViews {
