@@ -17,6 +17,19 @@ const QByteArray Header("\xF0\x04\x05", 3);
 char dataByte(std::int64_t v) { return char(v & 0x7F); }
 
 bool inBank(std::int64_t slot) { return slot >= 0 && slot <= 99; }
+
+// Header, command bytes, ten zeros and the 200-byte pad, 01, the image as it is, 00 F7.
+QByteArray dumpMessage(const QByteArray &command, const QByteArray &image)
+{
+    QByteArray m = Header + command;
+    m.append(QByteArray(10, '\0'));
+    m.append(KD_Module::ZERO_PAD);
+    m.append('\x01');
+    m.append(image);
+    m.append('\0');
+    m.append('\xF7');
+    return m;
+}
 } // namespace
 
 namespace KD_Module {
@@ -34,32 +47,10 @@ QByteArray DumpRequestMessage(std::int64_t type, std::int64_t slot)
 
 QByteArray PresetDumpMessage(std::int64_t slot, const QByteArray &image)
 {
-    QByteArray m = Header;
-    m.append('\x05');
-    m.append('\x03');
-    m.append(dataByte(slot));
-    m.append(QByteArray(10, '\0'));
-    m.append(ZERO_PAD);
-    m.append('\x01');
-    m.append(image);
-    m.append('\0');
-    m.append('\xF7');
-    return m;
+    return dumpMessage(QByteArray::fromHex("05 03") + dataByte(slot), image);
 }
 
-QByteArray EditDumpMessage(const QByteArray &image)
-{
-    QByteArray m = Header;
-    m.append('\x04');
-    m.append('\x03');
-    m.append(QByteArray(10, '\0'));
-    m.append(ZERO_PAD);
-    m.append('\x01');
-    m.append(image);
-    m.append('\0');
-    m.append('\xF7');
-    return m;
-}
+QByteArray EditDumpMessage(const QByteArray &image) { return dumpMessage(QByteArray::fromHex("04 03"), image); }
 
 void Dump_Reqest(std::int64_t type, std::int64_t slot)
 {

@@ -45,27 +45,11 @@ protected:
         return SimSynth::packImage(v);
     }
     // Preset dump and edit-buffer dump as the synthesizer sends them.
-    static QByteArray presetDump(int slot, const QByteArray &img)
-    {
-        QByteArray m = QByteArray::fromHex("F004050503");
-        m.append(char(slot));
-        m.append(QByteArray(210, '\0'));
-        m.append('\x01');
-        m.append(img);
-        m.append('\0');
-        m.append('\xF7');
-        return m;
-    }
+    static QByteArray presetDump(int slot, const QByteArray &img) { return SimSynth::presetDump(slot, img); }
     static QByteArray editDump(const QByteArray &img, char command = '\x04')
     {
-        QByteArray m = QByteArray::fromHex("F0040504");
+        QByteArray m = SimSynth::editBufferDump(img);
         m[3] = command;
-        m.append('\x03');
-        m.append(QByteArray(210, '\0'));
-        m.append('\x01');
-        m.append(img);
-        m.append('\0');
-        m.append('\xF7');
         return m;
     }
 

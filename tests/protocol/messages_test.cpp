@@ -24,6 +24,7 @@ TEST_F(Messages, DumpRequestsByteForByte)
         {5, 0, 9, hex("F0 04 05 06 05 00 00 00 00 00 00 00 00 00 00 09 F7")},
         {4, 99, 0x85, hex("F0 04 05 06 04 63 00 00 00 00 00 00 00 00 00 05 F7")},   // device byte masked
     };
+    A_____A::QHEAD.clear();   // the builders carry their own header
     for (const Case &c : cases) {
         midi.sent.clear();
         A_____A::Dev_ID = c.dev;
