@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/GlobalState.h"
+#include "midi/Midi_Module.h"
 #include "protocol/KD_Routes.h"
 #include "support/FakeMidiBackend.h"
 #include "support/KdTestEnv.h"
@@ -42,5 +43,23 @@ TEST_F(StartupWiring, SynthInputReachesTheParameterModelAndTheUserBank)
     EXPECT_EQ(A_____A::VOST_PRG[9].Data, SimSynth::generatedImage(9));
     EXPECT_EQ(A_____A::KD_Name, QStringLiteral("SIM 9        "));
     EXPECT_FALSE(A_____A::GONOT);
+
+    // An identity reply reaches the connection status through its registered slot.
+    struct Status : Midi_Module::StatusSink {
+        QStringList online;
+        void SetOffLine() override {}
+        void SetOnLine(const QString &t) override { online << t; }
+        void armInterfaceSearch() override {}
+        void startIdleTimer() override {}
+        void startNoteRelease() override {}
+        void controllerSwitchedOff() override {}
+    } status;
+    Midi_Module::setStatusProvider([&status]() -> Midi_Module::StatusSink * { return &status; });
+    SimSynth synth;
+    synth.edition = 1;
+    midi.inject(MidiBackend::Input::Synth, synth.identityReply());
+    FakeMidiBackend::flush();
+    Midi_Module::setStatusProvider(nullptr);
+    EXPECT_EQ(status.online, QStringList{QStringLiteral("Vost KD -Corva- Rom Software Version   443")});
 }
 } // namespace
