@@ -1,0 +1,58 @@
+#include "mainwindow/RenamePanel.h"
+
+#include "core/GlobalState.h"
+#include "library/QRN_FileM_Module.h"
+#include "params/NameAlphabet.h"
+#include "params/ParamChange.h"
+#include "params/ParamStore.h"
+#include "params/ParamView.h"
+#include "protocol/KD_Protocol.h"
+#include "protocol/PairPacking.h"
+
+void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, std::int64_t category)
+{
+    const QByteArray n = QRN_FileM_Module::NameStr(name.toUtf8(), 13);
+    if (mode == 0) {
+        if (!A_____A::VOST_PRG.inRange(number))
+            return;
+        Vost_Prog &slot = A_____A::VOST_PRG[number];
+        // A slot without a whole image keeps what it holds: writing a name into a damaged
+        // image would repack it into one that looks whole. The send then refuses it with
+        // a notice.
+        if (KD_Pack::isWholeImage(slot.Data)) {
+            slot.SetName(QString::fromLatin1(n));
+            slot.SetCat(category);
+        }
+        KD_Module::Transmit_Preset(slot, number);
+    } else if (mode == 3) {
+        for (int i = 1; i <= 13; ++i)
+            A_____A::MParV[i] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[i - 1])));
+        KD_Module::ChangeParam(38, static_cast<float>(category));
+        KD_Module::ChangeParam(1, static_cast<float>(KD_Module::get_MParV(1)));
+        if (ParamView *main = ParamViews::mainPanel())
+            main->SetLCD(name, true);
+        if (A_____A::EDIT_KD_ON)
+            if (ParamView *edit = ParamViews::editPanel())
+                edit->SetLCD(name, true);
+    }
+}
+
+namespace RenamePanelSeam {
+namespace {
+Target &installed()
+{
+    static Target t;
+    return t;
+}
+} // namespace
+
+void install(Target target) { installed() = std::move(target); }
+
+void call(const QString &name, std::int64_t mode, std::int64_t number, std::int64_t category)
+{
+    if (installed())
+        installed()(name, mode, number, category);
+    else
+        RenamePanel(name, mode, number, category);
+}
+} // namespace RenamePanelSeam
