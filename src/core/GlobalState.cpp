@@ -1,5 +1,9 @@
 #include "core/GlobalState.h"
 
+#include "library/LibraryHooks.h"
+#include "library/QRN_FileM_Module.h"
+#include "library/Vost_Bank.h"
+#include "library/Vost_Lib_Module.h"
 #include "midi/Midi_Module_State.h"
 #include "params/ParamTables.h"
 #include "params/ParamView.h"
@@ -159,4 +163,8 @@ void resetAllGlobalState()
     KD_Module::resetParamState();
     ParamViews::reset();
     resetProtocolState();
+    Vost_Lib_Module::resetLibrary();
+    Vost_Bank_Module::reset();
+    QRN_FileM_Module::reset();
+    LibraryHooks::reset();
 }

@@ -66,4 +66,12 @@ QString resourcesFolder()
         return QString();
     return withSlash(dir.absolutePath());
 }
+
+QString documentsFolder()
+{
+    const QByteArray env = qgetenv("KD_DOCUMENTS_DIR");
+    if (!env.isEmpty())
+        return withSlash(QDir(QString::fromLocal8Bit(env)).absolutePath());
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
 } // namespace KD_Paths

@@ -24,4 +24,7 @@ namespace KD_Paths {
 inline const QString ProgramFolderName = QStringLiteral("Kestle Dorran Editor");
 // The Resources folder, ending with "/"; empty when it cannot be found.
 QString resourcesFolder();
+// The user's Documents folder, ending with "/" (KD_DOCUMENTS_DIR overrides it); relative
+// export paths are placed there.
+QString documentsFolder();
 }

@@ -1,12 +1,164 @@
 #include "library/QRN_FileM_Module.h"
 
+#include "collections/FileH.h"
+#include "core/AtomicFile.h"
+#include "core/Dialogs.h"
+#include "core/FileTypes.h"
+#include "library/LibraryFiles.h"
 #include "params/NameAlphabet.h"
 
+#include <QFileInfo>
+
 namespace QRN_FileM_Module {
+QString FILEMANDialogTitle;
+QString FILEMANDefaultExt;
+QString FILEMANFileName;
+QByteArray FILEMANData;
+
+const QByteArray &EOL()
+{
+#ifdef Q_OS_WIN
+    static const QByteArray eol("\r\n");
+#else
+    static const QByteArray eol("\n");
+#endif
+    return eol;
+}
+
+QString EOLText() { return QString::fromLatin1(EOL()); }
+
+const KD_FileType *fileTypeOfKind(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+        return &KD_FileTypes::AplicationVostSkd();
+    case 5:
+    case 6:
+    case 16:
+        return &KD_FileTypes::ApplicationVostkdl();
+    case 13:
+    case 14:
+    case 114:
+    case 115:
+        return &KD_FileTypes::ApplicationVostvkd();
+    case 15:
+        return &KD_FileTypes::ApplicationVostSyx();
+    default:
+        return nullptr;
+    }
+}
+
+QString withDefaultExtension(const QString &path, const QString &defaultExt)
+{
+    const QString ext4 = defaultExt.left(4);
+    const QString tail = path.right(4);
+    if (tail.compare(ext4, Qt::CaseInsensitive) != 0 && tail.compare(defaultExt.right(4), Qt::CaseInsensitive) != 0)
+        return path + ext4;
+    return path;
+}
+
+bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggestedName)
+{
+    if (direction != 1 && direction != 2)
+        return false;
+    const QString suggested = FileH::checkFileName(suggestedName);
+    const QString chosen = direction == 2
+                               ? Dialogs::current().saveFile(FILEMANDialogTitle, type.filter(), suggested)
+                               : Dialogs::current().openFile(FILEMANDialogTitle, type.filter(), suggested);
+    if (chosen.isEmpty())
+        return false;
+    FILEMANFileName = withDefaultExtension(chosen, FILEMANDefaultExt);
+    return true;
+}
+
+bool Set_FileDial(int kind, int direction, const QString &suggestedName)
+{
+    const KD_FileType *type = fileTypeOfKind(kind);
+    if (!type)
+        return false;
+    FILEMANDefaultExt = QLatin1Char('.') + type->bareExtension();
+    FILEMANFileName = suggestedName;
+    if (direction == 2) {
+        FILEMANDialogTitle = QStringLiteral("Save ") + type->Name + QStringLiteral(" As");
+        return Show_MeOpen(2, *type, suggestedName);
+    }
+    if (direction == 1) {
+        FILEMANDialogTitle = QStringLiteral("Load ") + type->Name;
+        FILEMANData.clear();
+        if (!Show_MeOpen(1, *type, QString()))
+            return false;
+        FILEMANData = Load_File(FILEMANFileName);
+        return true;
+    }
+    return false;
+}
+
+bool Save_File_As(int kind, const QString &suggestedName)
+{
+    if (!Set_FileDial(kind, 2, suggestedName))
+        return false;
+    bool written = false;
+    switch (kind) {
+    case 6:
+        written = ZZZZA::Save_VostLib(FILEMANFileName);
+        break;
+    case 14:
+        written = ZZZZA::Save_Vost(FILEMANFileName);
+        break;
+    case 16:
+        written = ZZZZA::Save_VostTop(FILEMANFileName);
+        break;
+    case 114:
+        written = ZZZZA::Save_MR_Vost(FILEMANFileName);
+        break;
+    default:
+        return false;
+    }
+    if (!written)
+        Dialogs::current().messageBox(QStringLiteral("Could not write file:") + EOLText() + FILEMANFileName);
+    return written;
+}
+
+bool Load_File_As(int kind, const QString &suggestedName)
+{
+    if (!Set_FileDial(kind, 1, suggestedName))
+        return false;
+    if (FILEMANData.size() < 10)
+        return false;
+    switch (kind) {
+    case 5:
+        ZZZZA::Load_VostLib_File(FILEMANFileName);
+        break;
+    case 13:
+    case 115:
+        ZZZZA::Load_Vost_File(FILEMANFileName);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QByteArray Load_File(const QString &path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+    // Only regular files: opening a FIFO or a device could block for ever.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return QByteArray();
+    if (auto content = AtomicFile::read(path))
+        return *content;
+    return QByteArray();
+}
+
+bool Save_File(const QString &path, const QByteArray &bytes) { return AtomicFile::write(path, bytes); }
+
 QByteArray NameStr(const QByteArray &text, std::int64_t n)
 {
     if (n <= 0)
-        return {};
+        return QByteArray();
     if (text.size() >= n)
         return text.left(n);
     return text + QByteArray(n - text.size(), ' ');
@@ -15,9 +167,18 @@ QByteArray NameStr(const QByteArray &text, std::int64_t n)
 QByteArray VerifyName(const QByteArray &text)
 {
     QByteArray name = NameStr(text, 13);
-    // An unknown byte maps to index 0, which is the space.
-    for (char &c : name)
+    for (char &c : name) {
+        // Index 0 is the space itself, so a byte outside the alphabet becomes a space.
         c = KD_Module::NameCharByte(KD_Module::NameCharIndex(static_cast<std::uint8_t>(c)));
+    }
     return name;
 }
+
+void reset()
+{
+    FILEMANDialogTitle.clear();
+    FILEMANDefaultExt.clear();
+    FILEMANFileName.clear();
+    FILEMANData.clear();
 }
+} // namespace QRN_FileM_Module

@@ -2,12 +2,56 @@
 
 #include "core/GlobalState.h"
 #include "core/TextResources.h"
+#include "library/LibraryFiles.h"
+#include "library/LibraryHooks.h"
+#include "library/MainWindowView.h"
 
 namespace Vost_Functions_Module {
 QByteArray Initial_PNL()
 {
     if (A_____A::KDModel != 1 && A_____A::KDModel != 2)
-        return {};
-    return _x_vostkdCV::vostkdCV().left(169);
+        return QByteArray();
+    const QByteArray image = _x_vostkdCV::vostkdCV().left(KD_Image::Size);
+    return KD_Image::isValid(image) ? image : QByteArray();
 }
+
+void COPYPANELFUN()
+{
+    Vost_Prog p;
+    p.Data = LibraryHooks::packVost();
+    p.SetName(A_____A::KD_Name);
+    ZZZZA::COPX[0] = p;
+    ZZZZA::COPY_COUNT = 1;
+    MainWindowView::current().setBankPasteEnabled(true);
+    MainWindowView::current().setLibraryPasteEnabled(true);
 }
+
+void PASTEPANELFUN()
+{
+    if (ZZZZA::COPY_COUNT == 0)
+        return;
+    const QByteArray image = ZZZZA::COPX[0].Data;
+    if (!KD_Image::isValid(image))
+        return;
+    LibraryHooks::transmitPanel(image);
+}
+
+void INITIALPANELFUN()
+{
+    Vost_Prog p;
+    p.Data = Initial_PNL();
+    if (p.Data.size() != KD_Image::Size)
+        return;
+    LibraryHooks::transmitPanel(p.Data);
+}
+
+void RECEIVEALLFUN(std::int64_t mode)
+{
+    if (mode != 0)
+        return;
+    A_____A::Receive_TYPE = 1;
+    LibraryHooks::showReceiveWindow();
+}
+
+void TRANSMITALLFUN() { LibraryHooks::showTransBank(); }
+} // namespace Vost_Functions_Module

@@ -1,0 +1,13 @@
+#pragma once
+// Keeping a data file that could not be read before anything overwrites it. Every data
+// file the program rewrites at quit (the working bank, the collection file) goes through
+// this one routine, so a damaged file is never silently replaced.
+
+#include <QString>
+
+namespace KD_DataFiles {
+// Copies the file at path to path + ".damaged" (atomically, replacing an older copy).
+// Returns the copy's path, or an empty string when there was nothing to copy or the copy
+// could not be written.
+QString keepDamagedCopy(const QString &path);
+}

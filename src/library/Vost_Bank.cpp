@@ -1,0 +1,131 @@
+#include "library/Vost_Bank.h"
+
+#include "core/DamagedFile.h"
+#include "core/Dialogs.h"
+#include "core/GlobalState.h"
+#include "core/Paths.h"
+#include "core/TextResources.h"
+#include "library/LibraryFiles.h"
+#include "library/LibraryHooks.h"
+#include "library/MainWindowView.h"
+#include "library/QRN_FileM_Module.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace Vost_Bank_Module {
+std::int64_t Cur_InBank = 0;
+
+void Bank_DisplayAll() { MainWindowView::current().DisplayBank(); }
+
+namespace {
+bool refuseImage(const Vost_Prog &preset, std::int64_t slot)
+{
+    if (KD_Image::isValid(preset.Data))
+        return false;
+    MainWindowView::current().setStatus(
+        QStringLiteral(" Not written: the preset for slot %1 is empty or damaged").arg(slot, 2, 10, QLatin1Char('0')));
+    return true;
+}
+} // namespace
+
+void Bank_PasteWrite(const Vost_Prog &preset, std::int64_t slot)
+{
+    if (slot < 0)
+        slot = 0;
+    if (slot > 99 || refuseImage(preset, slot))
+        return;
+    const QString question = QStringLiteral("Replace: ") + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'))
+                             + QLatin1Char(' ') + A_____A::VOST_PRG[slot].trimName() + QStringLiteral(" with ")
+                             + preset.trimName() + QLatin1Char('?');
+    if (!Dialogs::current().askYesNo(question))
+        return;
+    Vost_Prog copy;
+    copy.Data = preset.Data;
+    A_____A::VOST_PRG[slot] = copy;
+    Bank_DisplayAll();
+    LibraryHooks::transmitPreset(A_____A::VOST_PRG[slot], static_cast<int>(slot));
+}
+
+void Send_Write_Program(const Vost_Prog &preset, std::int64_t, std::int64_t slot)
+{
+    if (slot < 0 || slot > 99 || refuseImage(preset, slot))
+        return;
+    Vost_Prog copy;
+    copy.Data = preset.Data;
+    A_____A::VOST_PRG[slot] = copy;
+    LibraryHooks::transmitPreset(A_____A::VOST_PRG[slot], static_cast<int>(slot));
+}
+
+void Bank_DisplayAll_Edit()
+{
+    const MainWindowView &view = MainWindowView::current();
+    QStringList rows;
+    rows.reserve(100);
+    for (int i = 0; i <= 99; ++i)
+        rows << view.bankCell(i, 0) + QStringLiteral("  ") + view.bankCell(i, 1) + QStringLiteral("      ")
+                    + view.bankCell(i, 2);
+    // The same seam Migration_Module::PopClickMenu uses (that helper lives with the windows).
+    const int chosen = Dialogs::current().popupMenu(rows, 0, 0);
+    if (chosen >= 0 && chosen <= 99)
+        MainWindowView::current().setBankSelectedRow(chosen);
+}
+
+void reset() { Cur_InBank = 0; }
+} // namespace Vost_Bank_Module
+
+
+namespace Vost_File_Load_Module {
+void PreLoad_Vost()
+{
+    const QString path = Additions_Module::Path_EditorData();
+    const QByteArray def = Vost_Functions_Module::Initial_PNL();
+    const bool exists = !path.isEmpty() && QFileInfo::exists(path);
+    const QByteArray content = QRN_FileM_Module::Load_File(path);
+    const bool wholeFile = content.size() == KD_Image::BankBody;
+
+    bool damaged = exists && !wholeFile;
+    for (int n = 0; n <= 99; ++n) {
+        Vost_Prog p;
+        if (wholeFile) {
+            p.Data = content.mid(n * KD_Image::Size, KD_Image::Size);
+            if (!KD_Image::isSevenBit(p.Data)) {
+                damaged = true;
+                p.Data = def;
+            }
+        } else {
+            p.Data = def;
+        }
+        A_____A::VOST_PRG[n] = p;
+    }
+    if (!damaged)
+        return;
+    // Kept before the quit's save can replace it, and the user is told once.
+    const QString copy = KD_DataFiles::keepDamagedCopy(path);
+    const QString eol = QRN_FileM_Module::EOLText();
+    if (!copy.isEmpty())
+        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
+                                      + eol + QStringLiteral("The damaged file was kept as:") + eol + copy);
+    else
+        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
+                                      + eol + QStringLiteral("No copy of the damaged file could be kept:") + eol + path);
+}
+
+void FillEmptySlots()
+{
+    const QByteArray def = Vost_Functions_Module::Initial_PNL();
+    if (def.size() != KD_Image::Size)
+        return;
+    for (int n = 0; n <= 99; ++n)
+        if (A_____A::VOST_PRG[n].Data.isEmpty())
+            A_____A::VOST_PRG[n].Data = def;
+}
+
+bool PreSave_Vost()
+{
+    const QString path = Additions_Module::Path_EditorData();
+    if (path.isEmpty())
+        return false;
+    return ZZZZA::Save_Settings(path, KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
+}
+} // namespace Vost_File_Load_Module

@@ -1,0 +1,31 @@
+#pragma once
+// Commands on the user bank and the panel commands, the working bank and the default preset.
+
+#include "library/Vost_Functions_Module.h"
+#include "protocol/Vost_Prog.h"
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace Vost_Bank_Module {
+extern std::int64_t Cur_InBank;
+void Bank_DisplayAll();
+// Asks "Replace: …", then stores a copy into the slot and sends it.
+void Bank_PasteWrite(const Vost_Prog &preset, std::int64_t slot);
+// Stores a copy into the slot and sends it, without asking.
+void Send_Write_Program(const Vost_Prog &preset, std::int64_t ignored, std::int64_t slot);
+// The 100 bank rows as a pop-up menu; the choice becomes the grid's selected row.
+void Bank_DisplayAll_Edit();
+void reset();
+}
+
+
+namespace Vost_File_Load_Module {
+// Start-up: the working bank into the user bank. A damaged file is kept as
+// "vostkd.dat.damaged" and the user is told once.
+void PreLoad_Vost();
+// Start-up, after the model choice: every slot still empty gets the default preset.
+void FillEmptySlots();
+// Quit: the user bank into the working bank file; false when it could not be written.
+bool PreSave_Vost();
+}

@@ -1,0 +1,41 @@
+#include "support/RecordingMainWindowView.h"
+
+#include "core/GlobalState.h"
+
+RecordingMainWindowView::RecordingMainWindowView() { MainWindowView::install(this); }
+RecordingMainWindowView::~RecordingMainWindowView() { MainWindowView::install(nullptr); }
+
+void RecordingMainWindowView::setStatus(const QString &text)
+{
+    status = text;
+    statusHistory << text;
+}
+
+void RecordingMainWindowView::DisplayBank()
+{
+    ++bankRedraws;
+    for (int i = 0; i < 100; ++i) {
+        cells[i][0] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        cells[i][1] = A_____A::VOST_PRG[i].name();
+        cells[i][2] = A_____A::VOST_PRG[i].Category();
+    }
+}
+
+QString RecordingMainWindowView::bankCell(int row, int column) const
+{
+    if (row < 0 || row > 99 || column < 0 || column > 2)
+        return QString();
+    return cells[row][column];
+}
+
+void RecordingMainWindowView::showLibraryRows(const QList<QPair<QString, QString>> &rows)
+{
+    libraryRows = rows;
+    ++libraryRefreshes;
+}
+
+void RecordingMainWindowView::clearLibraryRows()
+{
+    libraryRows.clear();
+    ++libraryClears;
+}
