@@ -7,6 +7,7 @@
 #include "core/NoteNames.h"
 #include "core/SelectKD.h"
 #include "core/Settings.h"
+#include "library/Vost_Bank.h"
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "midi/Midi_Module.h"
@@ -79,6 +80,7 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("Load_Dorran"), [] { KD_Module::Load_Dorran(); }},
         {QStringLiteral("StartMeUp"), [] { app_module::StartMeUp(); }},
         {QStringLiteral("LoadKeyList"), [] { Midi_KD_Module::LoadKeyList(); }},
+        {QStringLiteral("PreLoad_Vost"), [] { Vost_File_Load_Module::PreLoad_Vost(); }},
         // First start: ask for the edition once the stored settings and the working bank are in.
         {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
         // Without an edition the working bank could not give empty slots the default preset;
@@ -108,6 +110,7 @@ std::vector<App::SaveStep> App::quitSaveSteps()
 {
     return {
         {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
+        {QStringLiteral("vostkd.dat"), [] { return Vost_File_Load_Module::PreSave_Vost(); }},
         // Last: writes "brskdv.ini", then closes the ports and the MIDI client.
         {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }},
     };

@@ -111,16 +111,6 @@ void PreLoad_Vost()
                                       + eol + QStringLiteral("No copy of the damaged file could be kept:") + eol + path);
 }
 
-void FillEmptySlots()
-{
-    const QByteArray def = Vost_Functions_Module::Initial_PNL();
-    if (def.size() != KD_Image::Size)
-        return;
-    for (int n = 0; n <= 99; ++n)
-        if (A_____A::VOST_PRG[n].Data.isEmpty())
-            A_____A::VOST_PRG[n].Data = def;
-}
-
 bool PreSave_Vost()
 {
     const QString path = Additions_Module::Path_EditorData();

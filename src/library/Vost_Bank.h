@@ -24,8 +24,6 @@ namespace Vost_File_Load_Module {
 // Start-up: the working bank into the user bank. A damaged file is kept as
 // "vostkd.dat.damaged" and the user is told once.
 void PreLoad_Vost();
-// Start-up, after the model choice: every slot still empty gets the default preset.
-void FillEmptySlots();
 // Quit: the user bank into the working bank file; false when it could not be written.
 bool PreSave_Vost();
 }

@@ -50,8 +50,9 @@ TEST_F(WorkingFactoryTest, FirstStartThenQuitAndRestartRestoresTheBank)
     Vost_File_Load_Module::PreLoad_Vost();
     EXPECT_TRUE(A_____A::VOST_PRG[0].Data.isEmpty());
     EXPECT_TRUE(dialogs.shown.isEmpty());
+    // Once an edition is known a missing file gives the default preset in every slot.
     A_____A::KDModel = 2;
-    Vost_File_Load_Module::FillEmptySlots();
+    Vost_File_Load_Module::PreLoad_Vost();
     for (int n = 0; n <= 99; ++n)
         ASSERT_EQ(A_____A::VOST_PRG[n].Data, fixtures::defaultImage());
 

@@ -1,0 +1,84 @@
+// The working bank through the program's own start-up and quit, with the edition chosen
+// at first start and a damaged file kept.
+#include "core/App.h"
+#include "core/GlobalState.h"
+#include "core/SelectKD.h"
+#include "library/LibraryFixtures.h"
+#include "support/KdTestEnv.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class StartupBankTest : public KdTestEnv {
+protected:
+    void SetUp() override
+    {
+        KdTestEnv::SetUp();
+        useEmptyResources();
+        QByteArray cv = fixtures::defaultImage();
+        for (int n = 1; n < 100; ++n)
+            cv += fixtures::preset(QString("Factory %1").arg(n)).Data;
+        writeFile(resourcesDir() + "vostkdCV.dat", cv);
+        SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(2); };
+    }
+    void TearDown() override
+    {
+        SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
+        KdTestEnv::TearDown();
+    }
+    // A fresh run of the program: state back to its start, then the open event.
+    void start()
+    {
+        resetAllGlobalState();
+        Migration_Module::QUITED = false;
+        App::Event_Open();
+    }
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(StartupBankTest, FirstStartFillsTheBankAndAQuitKeepsIt)
+{
+    start();
+    EXPECT_EQ(A_____A::KDModel, 2);
+    for (int n = 0; n <= 99; ++n)
+        ASSERT_EQ(A_____A::VOST_PRG[n].Data, fixtures::defaultImage()) << n;
+    EXPECT_TRUE(App::stepsRun().indexOf("PreLoad_Vost") < App::stepsRun().indexOf("SelectKD"));
+    EXPECT_TRUE(App::stepsRun().indexOf("SelectKD") < App::stepsRun().indexOf("DefaultEmptySlots"));
+
+    A_____A::VOST_PRG[12] = fixtures::preset("Changed", 4, 12);
+    const QByteArray before = fixtures::bankImages();
+    dialogs.yesNo = {true};
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(readFile(prefsDir() + "Kestle Dorran Editor/vostkd.dat").size(), 18200);
+
+    start();
+    EXPECT_EQ(fixtures::bankImages(), before);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(StartupBankTest, DamagedWorkingBankIsKeptAndNamed)
+{
+    writeFile(prefsDir() + "vostkd.ini", QByteArray(49, '\n') + "2\n");
+    const QString bank = prefsDir() + "Kestle Dorran Editor/vostkd.dat";
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor");
+    const QByteArray cut(10000, '\x11');
+    writeFile(bank, cut);
+    start();
+    EXPECT_EQ(A_____A::KDModel, 2);
+    EXPECT_EQ(readFile(bank + ".damaged"), cut);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().endsWith(bank + ".damaged"));
+    EXPECT_EQ(A_____A::VOST_PRG[99].Data, fixtures::defaultImage());
+}
+
+TEST_F(StartupBankTest, AFailedWorkingBankSaveIsNamedAtQuit)
+{
+    start();
+    QFile::remove(prefsDir() + "Kestle Dorran Editor/vostkd.dat");
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor/vostkd.dat/blocked");
+    dialogs.yesNo = {true, false};
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    EXPECT_TRUE(dialogs.shown.last().contains("vostkd.dat"));
+}
