@@ -1,0 +1,232 @@
+#include "CorruptionChecks.h"
+
+#include "core/GlobalState.h"
+#include "library/LibraryFiles.h"
+#include "library/LibraryHooks.h"
+#include "library/MainWindowView.h"
+#include "library/Vost_Bank.h"
+#include "library/Vost_Lib_Module.h"
+#include "library/LibraryFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+
+namespace corruption {
+namespace {
+class StatusView : public MainWindowView {
+public:
+    QStringList statuses;
+    void setStatus(const QString &t) override { statuses << t; }
+    void DisplayBank() override {}
+    QString bankCell(int, int) const override { return {}; }
+    void setBankSelectedRow(int) override {}
+    void showLibraryRows(const QList<QPair<QString, QString>> &) override {}
+    void clearLibraryRows() override {}
+    void setCategoryLabelStyle(int, bool, int) override {}
+    int categoryLabelTop(int) const override { return 0; }
+    void setCategoryMarkerTop(int) override {}
+    void setCategoryCount(int, const QString &) override {}
+    void setBankPasteEnabled(bool) override {}
+    void setLibraryPasteEnabled(bool) override {}
+    void bringToFront() override {}
+};
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes);
+        f.commit();
+    }
+}
+
+QByteArray userBank()
+{
+    QByteArray all;
+    for (int n = 0; n <= 99; ++n)
+        all += A_____A::VOST_PRG[n].Data + '|';
+    return all;
+}
+
+QByteArray library()
+{
+    QByteArray all;
+    for (int c = 0; c < Vost_Lib_Module::Categories; ++c)
+        for (int i = 0; i < Vost_Lib_Module::LIB_SIZE(c); ++i)
+            all += QByteArray::number(c) + ':' + Vost_Lib_Module::LIB_VOST(c, i).Data + '|';
+    return all;
+}
+
+bool bankValid()
+{
+    for (int n = 0; n <= 99; ++n)
+        if (!KD_Image::isValid(A_____A::VOST_PRG[n].Data))
+            return false;
+    return true;
+}
+
+QStringList libraryBroken()
+{
+    QStringList out;
+    for (int c = 0; c < Vost_Lib_Module::Categories; ++c) {
+        if (Vost_Lib_Module::LIB_SIZE(c) > Vost_Lib_Module::Capacity)
+            out << QStringLiteral("category %1 over its capacity").arg(c);
+        for (int i = 0; i < Vost_Lib_Module::LIB_SIZE(c); ++i) {
+            const Vost_Prog &p = Vost_Lib_Module::LIB_VOST(c, i);
+            if (!KD_Image::isValid(p.Data))
+                out << QStringLiteral("library item %1/%2 is not a 7-bit 169-byte image").arg(c).arg(i);
+            else if (p.GetCat() != c)
+                out << QStringLiteral("library item %1/%2 carries category %3").arg(c).arg(i).arg(p.GetCat());
+        }
+    }
+    return out;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList out;
+    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        out << fi.fileName();
+    for (const QFileInfo &fi : QDir(folder + "Kestle Dorran Editor").entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        out << "Kestle Dorran Editor/" + fi.fileName();
+    out.sort();
+    return out;
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template <typename F>
+bool noEscape(F &&f, QStringList &broken, const char *what)
+{
+    try {
+        return f();
+    } catch (const std::exception &e) {
+        broken << QStringLiteral("%1 raised: %2").arg(what, e.what());
+    } catch (...) {
+        broken << QStringLiteral("%1 raised").arg(what);
+    }
+    return false;
+}
+} // namespace
+
+QByteArray validBankFile()
+{
+    fixtures::fillRecognisableBank();
+    QByteArray images, names;
+    for (int n = 0; n <= 99; ++n) {
+        images += A_____A::VOST_PRG[n].Data;
+        names += A_____A::VOST_PRG[n].name().toLatin1();
+    }
+    return ZZZZA::BankMarker + images + names;
+}
+
+QByteArray validLibraryFile()
+{
+    QByteArray out = ZZZZA::LibraryMarker;
+    for (int i = 0; i < 40; ++i)
+        out += ZZZZA::libraryRecord(fixtures::preset(QStringLiteral("Item %1").arg(i), i % 32, i));
+    return out;
+}
+
+QByteArray validWorkingBank() { return validBankFile().mid(12); }
+
+QByteArray mutate(const QByteArray &file, std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    QByteArray f = file;
+    const qsizetype n = f.size();
+    const qsizetype at = n ? static_cast<qsizetype>(b % static_cast<std::uint32_t>(n)) : 0;
+    switch (a % 10) {
+    case 0: return f.left(at);                                           // cut
+    case 1: return f + QByteArray(static_cast<qsizetype>(c % 400), static_cast<char>(b)); // extended
+    case 2:                                                              // flipped bytes
+        for (int k = 0; k < 1 + static_cast<int>(c % 8) && n; ++k)
+            f[(at + k * 977) % n] = static_cast<char>(f[(at + k * 977) % n] ^ static_cast<char>(1u << (c % 8)));
+        return f;
+    case 3:                                                              // a high byte
+        if (n)
+            f[at] = static_cast<char>(0x80 | (c & 0x7F));
+        return f;
+    case 4: return f.insert(at, (c & 1) ? ZZZZA::BankMarker : ZZZZA::LibraryMarker);  // inserted marker
+    case 5: return ((c & 1) ? ZZZZA::BankMarker : ZZZZA::LibraryMarker) + f;           // doubled marker
+    case 6: {                                                            // category bytes 0..255
+        for (qsizetype r = 12 + 199; r < n; r += 200)
+            f[r] = static_cast<char>((c + static_cast<std::uint32_t>(r)) & 0xFF);
+        return f;
+    }
+    case 7: return (c & 1) ? ZZZZA::BankMarker : ZZZZA::LibraryMarker;   // marker only
+    case 8: return QByteArray();                                         // empty
+    default:                                                             // a record cut in half
+        return f.left(12 + 200 * static_cast<qsizetype>(c % 40) + 100) + f.mid(12 + 200 * static_cast<qsizetype>(c % 40) + 100 + static_cast<qsizetype>(b % 150));
+    }
+}
+
+QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
+{
+    QStringList broken;
+    StatusView view;
+    MainWindowView::install(&view);
+    LibraryHooks::showTransBank = [] {};
+    A_____A::KDModel = 1;   // the default preset comes from the run's own Resources folder
+
+    // Bank file into the user bank.
+    const QString file = folder + "damaged.vkd";
+    put(file, bytes);
+    fixtures::fillRecognisableBank();
+    A_____A::VOST_PRG[50].Data = "not a preset";   // a target that is not all-valid must stay as it was
+    const QByteArray bankBefore = userBank();
+    const QStringList filesBefore = filesIn(folder);
+    const bool bankLoaded = noEscape([&] { return ZZZZA::Load_Vost_File(file); }, broken, "Load_Vost_File");
+    if (!bankLoaded && userBank() != bankBefore)
+        broken << "a refused bank file changed the user bank";
+    if (bankLoaded && !bankValid())
+        broken << "a loaded bank holds an image that is not 7-bit 169 bytes";
+    const bool loadedStatus = !view.statuses.filter(QStringLiteral(" Loaded: ")).isEmpty();
+    if (loadedStatus != bankLoaded)
+        broken << "\" Loaded: \" shown for a refused bank file, or missing after a load";
+
+    if (filesIn(folder) != filesBefore || readFileBytes(file) != bytes)
+        broken << "loading a bank file wrote a file";
+
+    // The same bytes into the library.
+    view.statuses.clear();
+    Vost_Lib_Module::resetLibrary();
+    Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Kept", 3), 3);
+    const QByteArray libBefore = library();
+    const bool libLoaded = noEscape([&] { return ZZZZA::Load_VostLib_File(file); }, broken, "Load_VostLib_File");
+    if (!libLoaded && library() != libBefore)
+        broken << "a refused library file changed the library";
+    broken << libraryBroken();
+    if (!view.statuses.filter(QStringLiteral(" Loaded: ")).isEmpty() != libLoaded)
+        broken << "\" Loaded: \" shown for a refused library file, or missing after a load";
+
+    if (filesIn(folder) != filesBefore || readFileBytes(file) != bytes)
+        broken << "loading a library file wrote a file";
+
+    // The same bytes as the working bank.
+    QDir().mkpath(folder + "Kestle Dorran Editor");
+    const QString working = folder + "Kestle Dorran Editor/vostkd.dat";
+    put(working, bytes);
+    QFile::remove(working + ".damaged");
+    const QStringList filesBeforeStart = filesIn(folder);
+    noEscape([&] { Vost_File_Load_Module::PreLoad_Vost(); return true; }, broken, "PreLoad_Vost");
+    if (!bankValid())
+        broken << "the working bank left an image that is not 7-bit 169 bytes";
+    QStringList added = filesIn(folder);
+    for (const QString &f : filesBeforeStart)
+        added.removeAll(f);
+    added.removeAll(QStringLiteral("Kestle Dorran Editor/vostkd.dat.damaged"));
+    if (!added.isEmpty())
+        broken << "files written besides the damaged copy: " + added.join(", ");
+    if (readFileBytes(working) != bytes)
+        broken << "the working bank file was changed at start-up";
+
+    MainWindowView::install(nullptr);
+    return broken;
+}
+} // namespace corruption
