@@ -8,6 +8,7 @@
 #include "core/SelectKD.h"
 #include "core/Settings.h"
 #include "library/Vost_Bank.h"
+#include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "midi/Midi_Module.h"
@@ -40,6 +41,8 @@ void wireRoutes()
 {
     KD_Routes::Table &r = KD_Routes::routes();
     r.ActiveSensing = [](std::int64_t c, std::int64_t v) { KD_Module::ActiveSensing(c, v); };
+    r.Libra_AddCurrent = [] { Vost_Lib_Module::Libra_AddCurrent(); };
+    r.Bank_DisplayAll = [] { Vost_Bank_Module::Bank_DisplayAll(); };
     r.MIDI_IO_SetOnLine = [](const QString &text) {
         if (Midi_Module::StatusSink *s = Midi_Module::status())
             s->SetOnLine(text);

@@ -18,12 +18,6 @@ extern std::function<int()> topOffspringRows;
 // Slot 0..99 of the bank the Mirrane Banks window shows (MirraneClass.MIRR_P).
 extern std::function<Vost_Prog(int)> mirranePreset;
 
-// The protocol's senders and packer, reached through these until they are wired directly:
-// KD_Module.Transmit_Preset(preset, slot), KD_Module.Transmit_Panel(image), KD_Module.PackVost.
-extern std::function<void(const Vost_Prog &, int)> transmitPreset;
-extern std::function<void(const QByteArray &)> transmitPanel;
-extern std::function<QByteArray()> packVost;
-
 // Puts every hook back to its default (tests).
 void reset();
 }

@@ -8,6 +8,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibraryHooks.h"
 #include "library/MainWindowView.h"
+#include "protocol/KD_Protocol.h"
 #include "library/QRN_FileM_Module.h"
 
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void Bank_PasteWrite(const Vost_Prog &preset, std::int64_t slot)
     copy.Data = preset.Data;
     A_____A::VOST_PRG[slot] = copy;
     Bank_DisplayAll();
-    LibraryHooks::transmitPreset(A_____A::VOST_PRG[slot], static_cast<int>(slot));
+    KD_Module::Transmit_Preset(A_____A::VOST_PRG[slot], slot);
 }
 
 void Send_Write_Program(const Vost_Prog &preset, std::int64_t, std::int64_t slot)
@@ -54,7 +55,7 @@ void Send_Write_Program(const Vost_Prog &preset, std::int64_t, std::int64_t slot
     Vost_Prog copy;
     copy.Data = preset.Data;
     A_____A::VOST_PRG[slot] = copy;
-    LibraryHooks::transmitPreset(A_____A::VOST_PRG[slot], static_cast<int>(slot));
+    KD_Module::Transmit_Preset(A_____A::VOST_PRG[slot], slot);
 }
 
 void Bank_DisplayAll_Edit()

@@ -5,6 +5,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibraryHooks.h"
 #include "library/MainWindowView.h"
+#include "protocol/KD_Protocol.h"
 
 namespace Vost_Functions_Module {
 QByteArray Initial_PNL()
@@ -18,7 +19,7 @@ QByteArray Initial_PNL()
 void COPYPANELFUN()
 {
     Vost_Prog p;
-    p.Data = LibraryHooks::packVost();
+    p.Data = KD_Module::PackVost();
     p.SetName(A_____A::KD_Name);
     ZZZZA::COPX[0] = p;
     ZZZZA::COPY_COUNT = 1;
@@ -33,7 +34,7 @@ void PASTEPANELFUN()
     const QByteArray image = ZZZZA::COPX[0].Data;
     if (!KD_Image::isValid(image))
         return;
-    LibraryHooks::transmitPanel(image);
+    KD_Module::Transmit_Panel(image);
 }
 
 void INITIALPANELFUN()
@@ -42,7 +43,7 @@ void INITIALPANELFUN()
     p.Data = Initial_PNL();
     if (p.Data.size() != KD_Image::Size)
         return;
-    LibraryHooks::transmitPanel(p.Data);
+    KD_Module::Transmit_Panel(p.Data);
 }
 
 void RECEIVEALLFUN(std::int64_t mode)

@@ -5,6 +5,7 @@
 #include "library/LibraryFiles.h"
 #include "library/LibraryHooks.h"
 #include "library/MainWindowView.h"
+#include "protocol/KD_Protocol.h"
 #include "library/QRN_FileM_Module.h"
 
 #include <array>
@@ -69,7 +70,7 @@ void Libra_AddItem(const Vost_Prog &preset, int category)
 void Libra_AddCurrent()
 {
     Vost_Prog record;
-    record.Data = LibraryHooks::packVost();
+    record.Data = KD_Module::PackVost();
     record.SetCat(static_cast<int>(A_____A::Cur_Cat));
     Libra_AddItem(record, static_cast<int>(A_____A::Cur_Cat));
 }

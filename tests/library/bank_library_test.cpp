@@ -2,6 +2,9 @@
 #include "core/GlobalState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryHooks.h"
+#include "params/ParamTables.h"
+#include "protocol/KD_Protocol.h"
+#include "support/FakeMidiBackend.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
@@ -21,14 +24,23 @@ protected:
     {
         KdTestEnv::SetUp();
         LibraryHooks::showTransBank = [this] { ++transmitWindows; };
-        LibraryHooks::transmitPreset = [this](const Vost_Prog &p, int slot) { sent << qMakePair(slot, p.Data); };
-        LibraryHooks::transmitPanel = [this](const QByteArray &image) { panelSent << image; };
+        KD_Module::Load_Dorran();
+        A_____A::QHEAD = QByteArray::fromHex("F00405");
+        midi.createClient();
+        midi.openOutput(0);
+        midi.onSend = [this](const QByteArray &m) {
+            if (m.size() > 5 && m[3] == '\x05')
+                sent << qMakePair(int(m[5]), m.mid(217, 169));
+            else if (m.size() > 4 && m[3] == '\x04')
+                panelSent << m.mid(216, 169);
+        };
     }
     ScriptedDialogs dialogs;
     RecordingMainWindowView view;
+    FakeMidiBackend midi;
     int transmitWindows = 0;
-    QList<QPair<int, QByteArray>> sent;
-    QList<QByteArray> panelSent;
+    QList<QPair<int, QByteArray>> sent;       // preset dumps: slot and image
+    QList<QByteArray> panelSent;              // edit-buffer dumps: image
 
     QByteArray bankFile()
     {
@@ -506,7 +518,7 @@ TEST_F(BankLibTest, BankPopupSelectsARowAndSendsNothing)
 TEST_F(BankLibTest, PanelCommands)
 {
     const QByteArray panel = preset("Panel", 2).Data;
-    LibraryHooks::packVost = [&] { return panel; };
+    KD_Module::UnPackVost(panel);
     ZZZZA::COPY_COUNT = 3;
     A_____A::KD_Name = "My Sound";
     Vost_Functions_Module::COPYPANELFUN();
@@ -534,6 +546,6 @@ TEST_F(BankLibTest, PanelCommands)
 
     Libra_DisplayCat(9);
     Libra_AddCurrent();
-    EXPECT_EQ(LIB_VOST(9, 0).trimName(), "Panel");
+    EXPECT_EQ(LIB_VOST(9, 0).trimName(), "My Sound");
     EXPECT_EQ(LIB_VOST(9, 0).GetCat(), 9);
 }

@@ -3,6 +3,9 @@
 #include "core/App.h"
 #include "core/GlobalState.h"
 #include "core/SelectKD.h"
+#include "collections/Mirrane_Module.h"
+#include "library/Vost_Lib_Module.h"
+#include "protocol/KD_Protocol.h"
 #include "library/LibraryFixtures.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
@@ -81,4 +84,19 @@ TEST_F(StartupBankTest, AFailedWorkingBankSaveIsNamedAtQuit)
     dialogs.yesNo = {true, false};
     EXPECT_TRUE(Migration_Module::QuitApp());
     EXPECT_TRUE(dialogs.shown.last().contains("vostkd.dat"));
+}
+
+// The start-up wiring: an edit-buffer dump that arrives while a library add is pending
+// lands in the current library category.
+TEST_F(StartupBankTest, EditBufferDumpWithTheLibraryFlagLandsInTheCurrentCategory)
+{
+    start();
+    Vost_Lib_Module::Libra_DisplayCat(14);
+    Mirrane_Module::WRITE_ADD_toLIB = true;
+    const QByteArray image = fixtures::preset("From Synth", 2, 33).Data;
+    Midi_KD_Module::SysexFilter(KD_Module::EditDumpMessage(image));
+    ASSERT_EQ(Vost_Lib_Module::LIB_SIZE(14), 1);
+    EXPECT_EQ(Vost_Lib_Module::LIB_VOST(14, 0).trimName(), "From Synth");
+    EXPECT_EQ(Vost_Lib_Module::LIB_VOST(14, 0).GetCat(), 14);
+    EXPECT_FALSE(Mirrane_Module::WRITE_ADD_toLIB);
 }

@@ -5,6 +5,7 @@
 #include "library/LibraryHooks.h"
 #include "library/Vost_Bank.h"
 #include "library/LibraryFixtures.h"
+#include "support/FakeMidiBackend.h"
 #include "support/KdTestEnv.h"
 #include "support/RecordingMainWindowView.h"
 #include "support/ScriptedDialogs.h"
@@ -20,8 +21,10 @@ protected:
     {
         KdTestEnv::SetUp();
         useEmptyResources();
-        LibraryHooks::transmitPreset = [this](const Vost_Prog &, int) { ++sends; };
         LibraryHooks::showTransBank = [this] { ++sends; };
+        midi.createClient();
+        midi.openOutput(0);
+        midi.onSend = [this](const QByteArray &) { ++sends; };
     }
     // Factory files of our own: bank n's slot s is named "Fn Ss".
     void writeFactories()
@@ -40,6 +43,7 @@ protected:
     QString workingBank() const { return prefsDir() + "Kestle Dorran Editor/vostkd.dat"; }
     ScriptedDialogs dialogs;
     RecordingMainWindowView view;
+    FakeMidiBackend midi;
     int sends = 0;
 };
 
