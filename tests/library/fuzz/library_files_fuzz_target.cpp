@@ -1,0 +1,45 @@
+// libFuzzer target for the bank, library and working-bank loaders: each input is fed to
+// all three as a file, and the corruption checks run after them.
+
+#include "../CorruptionChecks.h"
+#include "core/GlobalState.h"
+#include "library/LibraryFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+// A Preferences folder and a Resources folder (holding a default preset) for the whole run.
+QString setUp()
+{
+    static QTemporaryDir prefs, resources;
+    qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());
+    qputenv("KD_RESOURCES_DIR", resources.path().toLocal8Bit());
+    QFile cv(resources.path() + QStringLiteral("/vostkdCV.dat"));
+    if (cv.open(QIODevice::WriteOnly))
+        cv.write(fixtures::defaultImage() + QByteArray(16900 - 169, '\0'));
+    return prefs.path() + QLatin1Char('/');
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const QString folder = setUp();
+    resetAllGlobalState();
+    try {
+        const QStringList broken =
+            corruption::checkLoaders(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), folder);
+        if (!broken.isEmpty()) {
+            std::fprintf(stderr, "check failed: %s\n", qPrintable(broken.join(QStringLiteral("; "))));
+            std::abort();
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "exception escaped a loader: %s\n", e.what());
+        std::abort();
+    }
+    return 0;
+}
