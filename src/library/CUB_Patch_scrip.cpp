@@ -28,6 +28,15 @@ bool write(const QString &stored, const QByteArray &content, QString *written)
     Dialogs::current().messageBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + *written);
     return false;
 }
+// A stored path shorter than 10 bytes is refused with "Invalid Path" and where to set one.
+bool pathAccepted(const QString &stored, const char *target)
+{
+    if (stored.toUtf8().size() >= 10)
+        return true;
+    Dialogs::current().messageBox(QStringLiteral("Invalid Path") + QRN_FileM_Module::EOLText()
+                                  + QStringLiteral("Use PatchView's File Menu to set new path to ") + QLatin1String(target));
+    return false;
+}
 } // namespace
 
 QString resolveExportPath(const QString &stored)
@@ -87,11 +96,8 @@ bool CreateCubFile(QByteArray &text)
 {
     text = CreateCubScr();
     const QString stored = A_____A::CubasePatchFileName;
-    if (stored.toUtf8().size() < 10) {
-        Dialogs::current().messageBox(QStringLiteral("Invalid Path") + QRN_FileM_Module::EOLText()
-                                      + QStringLiteral("Use PatchView's File Menu to set new path to Cubase script"));
+    if (!pathAccepted(stored, "Cubase script"))
         return true;
-    }
     QString written;
     return write(stored, text, &written);
 }
@@ -100,11 +106,8 @@ bool CreateCakeFile(QByteArray &text)
 {
     text = CreateCakeScr();
     const QString stored = A_____A::CakePatchFileName;
-    if (stored.toUtf8().size() < 10) {
-        Dialogs::current().messageBox(QStringLiteral("Invalid Path") + QRN_FileM_Module::EOLText()
-                                      + QStringLiteral("Use PatchView's File Menu to set new path to Cakewalk INS"));
+    if (!pathAccepted(stored, "Cakewalk INS"))
         return true;
-    }
     QString written;
     if (!write(stored, text, &written))
         return false;

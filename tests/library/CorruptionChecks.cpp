@@ -7,6 +7,7 @@
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
 #include "library/LibraryFixtures.h"
+#include "support/RecordingMainWindowView.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,23 +16,6 @@
 
 namespace corruption {
 namespace {
-class StatusView : public MainWindowView {
-public:
-    QStringList statuses;
-    void setStatus(const QString &t) override { statuses << t; }
-    void DisplayBank() override {}
-    QString bankCell(int, int) const override { return {}; }
-    void setBankSelectedRow(int) override {}
-    void showLibraryRows(const QList<QPair<QString, QString>> &) override {}
-    void clearLibraryRows() override {}
-    void setCategoryLabelStyle(int, bool, int) override {}
-    int categoryLabelTop(int) const override { return 0; }
-    void setCategoryMarkerTop(int) override {}
-    void setCategoryCount(int, const QString &) override {}
-    void setBankPasteEnabled(bool) override {}
-    void setLibraryPasteEnabled(bool) override {}
-    void bringToFront() override {}
-};
 
 void put(const QString &path, const QByteArray &bytes)
 {
@@ -169,8 +153,7 @@ QByteArray mutate(const QByteArray &file, std::uint32_t a, std::uint32_t b, std:
 QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
 {
     QStringList broken;
-    StatusView view;
-    MainWindowView::install(&view);
+    RecordingMainWindowView view;
     LibraryHooks::showTransBank = [] {};
     A_____A::KDModel = 1;   // the default preset comes from the run's own Resources folder
 
@@ -186,7 +169,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
         broken << "a refused bank file changed the user bank";
     if (bankLoaded && !bankValid())
         broken << "a loaded bank holds an image that is not 7-bit 169 bytes";
-    const bool loadedStatus = !view.statuses.filter(QStringLiteral(" Loaded: ")).isEmpty();
+    const bool loadedStatus = !view.statusHistory.filter(QStringLiteral(" Loaded: ")).isEmpty();
     if (loadedStatus != bankLoaded)
         broken << "\" Loaded: \" shown for a refused bank file, or missing after a load";
 
@@ -194,7 +177,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
         broken << "loading a bank file wrote a file";
 
     // The same bytes into the library.
-    view.statuses.clear();
+    view.statusHistory.clear();
     Vost_Lib_Module::resetLibrary();
     Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Kept", 3), 3);
     const QByteArray libBefore = library();
@@ -202,7 +185,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     if (!libLoaded && library() != libBefore)
         broken << "a refused library file changed the library";
     broken << libraryBroken();
-    if (!view.statuses.filter(QStringLiteral(" Loaded: ")).isEmpty() != libLoaded)
+    if (!view.statusHistory.filter(QStringLiteral(" Loaded: ")).isEmpty() != libLoaded)
         broken << "\" Loaded: \" shown for a refused library file, or missing after a load";
 
     if (filesIn(folder) != filesBefore || readFileBytes(file) != bytes)
@@ -226,7 +209,6 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     if (readFileBytes(working) != bytes)
         broken << "the working bank file was changed at start-up";
 
-    MainWindowView::install(nullptr);
     return broken;
 }
 } // namespace corruption
