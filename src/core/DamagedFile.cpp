@@ -4,20 +4,37 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace KD_DataFiles {
+namespace {
+// path + ".damaged", or, when an earlier damaged copy with other content is there, the
+// first free ".damaged.2", ".damaged.3", …, so no earlier copy is lost.
+QString copyPathFor(const QString &path, const std::optional<QByteArray> &bytes)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    for (int n = 1; n <= 99; ++n) {
+        const QString candidate = n == 1 ? base : base + QLatin1Char('.') + QString::number(n);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+        if (bytes && AtomicFile::read(candidate) == bytes)
+            return candidate;   // this very copy was kept before
+    }
+    return QString();
+}
+} // namespace
+
 QString keepDamagedCopy(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
-    const QString copy = path + QStringLiteral(".damaged");
-    if (auto bytes = AtomicFile::read(path)) {
-        if (AtomicFile::write(copy, *bytes))
-            return copy;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    const QString copy = copyPathFor(path, bytes);
+    if (copy.isEmpty())
         return QString();
-    }
+    if (bytes)
+        return AtomicFile::write(copy, *bytes) ? copy : QString();
     // Unreadable through a plain read: let the file system try a copy of its own.
-    QFile::remove(copy);
     return QFile::copy(path, copy) ? copy : QString();
 }
 } // namespace KD_DataFiles

@@ -6,7 +6,8 @@
 #include <QString>
 
 namespace KD_DataFiles {
-// Copies the file at path to path + ".damaged" (atomically, replacing an older copy).
+// Copies the file at path to path + ".damaged" (atomically). An earlier damaged copy with
+// other content is kept: the new copy then goes to the first free ".damaged.2", ".damaged.3"….
 // Returns the copy's path, or an empty string when there was nothing to copy or the copy
 // could not be written.
 QString keepDamagedCopy(const QString &path);

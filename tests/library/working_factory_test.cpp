@@ -111,6 +111,22 @@ TEST_F(WorkingFactoryTest, DamagedWorkingBankIsKeptAndReported)
     EXPECT_EQ(A_____A::VOST_PRG[2].trimName(), "Init");
 }
 
+TEST_F(WorkingFactoryTest, AnEarlierDamagedCopyIsNeverReplaced)
+{
+    writeFactories();
+    A_____A::KDModel = 1;
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor");
+    writeFile(workingBank(), "first damage");
+    Vost_File_Load_Module::PreLoad_Vost();
+    Vost_File_Load_Module::PreLoad_Vost();   // the same damaged file again: one copy
+    writeFile(workingBank(), "second damage");
+    Vost_File_Load_Module::PreLoad_Vost();
+    EXPECT_EQ(readFile(workingBank() + ".damaged"), QByteArray("first damage"));
+    EXPECT_EQ(readFile(workingBank() + ".damaged.2"), QByteArray("second damage"));
+    EXPECT_FALSE(QFileInfo::exists(workingBank() + ".damaged.3"));
+    EXPECT_TRUE(dialogs.messages().last().endsWith(workingBank() + ".damaged.2"));
+}
+
 TEST_F(WorkingFactoryTest, QuitSaveFailureIsReturned)
 {
     // A file where the program's folder belongs makes the working bank unwritable.
