@@ -18,6 +18,9 @@ public:
     virtual int questionBox(const QString &text) = 0;
     // The program's one-button message box; returns without waiting for its OK.
     virtual void messageBox(const QString &text) = 0;
+    // The platform's plain message box with one OK button; returns when it is closed.
+    // Seams that do not tell the two apart show it as messageBox.
+    virtual void okBox(const QString &text) { messageBox(text); }
     // File dialogs: the chosen path, or empty when cancelled. filter as Qt's name filters.
     virtual QString openFile(const QString &title, const QString &filter, const QString &startPath) = 0;
     virtual QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) = 0;

@@ -19,6 +19,13 @@ bool QtDialogs::askYesNo(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtDialogs::okBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
 int QtDialogs::questionBox(const QString &text)
 {
     // The box's buttons write A_____A::OKselect and close it; it cannot close otherwise.

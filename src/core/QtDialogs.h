@@ -8,6 +8,7 @@ public:
     bool askYesNo(const QString &text) override;
     int questionBox(const QString &text) override;
     void messageBox(const QString &text) override;
+    void okBox(const QString &text) override;
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;

@@ -25,7 +25,7 @@ bool write(const QString &stored, const QByteArray &content, QString *written)
     *written = resolveExportPath(stored);
     if (QRN_FileM_Module::Save_File(*written, content))
         return true;
-    Dialogs::current().messageBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + *written);
+    Dialogs::current().okBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + *written);
     return false;
 }
 // A stored path shorter than 10 bytes is refused with "Invalid Path" and where to set one.
@@ -33,7 +33,7 @@ bool pathAccepted(const QString &stored, const char *target)
 {
     if (stored.toUtf8().size() >= 10)
         return true;
-    Dialogs::current().messageBox(QStringLiteral("Invalid Path") + QRN_FileM_Module::EOLText()
+    Dialogs::current().okBox(QStringLiteral("Invalid Path") + QRN_FileM_Module::EOLText()
                                   + QStringLiteral("Use PatchView's File Menu to set new path to ") + QLatin1String(target));
     return false;
 }
@@ -111,7 +111,7 @@ bool CreateCakeFile(QByteArray &text)
     QString written;
     if (!write(stored, text, &written))
         return false;
-    Dialogs::current().messageBox(QStringLiteral("Cakewalk Instrument File created in: ") + QRN_FileM_Module::EOLText()
+    Dialogs::current().okBox(QStringLiteral("Cakewalk Instrument File created in: ") + QRN_FileM_Module::EOLText()
                                   + written);
     return true;
 }

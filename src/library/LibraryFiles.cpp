@@ -280,7 +280,7 @@ void PASTE_PRESET_kd(int first)
 void CopyFromTopToLib()
 {
     if (!LibraryHooks::geneticsOpened() || LibraryHooks::topOffspringRows() <= 0) {
-        Dialogs::current().messageBox(QStringLiteral("Nothing to paste!"));
+        Dialogs::current().okBox(QStringLiteral("Nothing to paste!"));
         return;
     }
     const int category = static_cast<int>(A_____A::Cur_Cat);

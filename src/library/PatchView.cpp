@@ -115,7 +115,7 @@ void PatchView::Command1_Action()
 void PatchView::mnuCCP_Click()
 {
     if (A_____A::CubasePatchFileName.toUtf8().size() < 5) {
-        Dialogs::current().messageBox(QStringLiteral("Cubase script should be created in ") + QRN_FileM_Module::EOLText()
+        Dialogs::current().okBox(QStringLiteral("Cubase script should be created in ") + QRN_FileM_Module::EOLText()
                                       + QStringLiteral("...\\CubaseXX\\Scripts\\patchnames folder"));
         A_____A::CubasePatchFileName = QStringLiteral("Vost Kestle Dorran.txt");
     }
