@@ -2,6 +2,7 @@
 // The library: up to 10001 presets in each of 32 categories, one category shown at a time
 // in the main window. Storage grows with use (one vector per category).
 
+#include "library/QRN_Initial_Module.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QString>
@@ -36,13 +37,4 @@ void Libra_DispNumsInCat();
 
 // Empties the library (tests and the library reset).
 void resetLibrary();
-}
-
-namespace QRN_Initial_Module {
-// The default category names; name 27 is left as it is.
-void InitCat();
-// The three-button question: OKselect := 0, then the answer (0 Cancel, 1 OK, 2 No).
-void MqBOX(const QString &text);
-// The one-button message; returns without waiting for it.
-void MxBOX(const QString &text);
 }
