@@ -7,6 +7,7 @@
 #include "support/KdTestEnv.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -144,14 +145,23 @@ TEST_F(TransWinTest, BadIndexOrVanishedTargetDoNoHarm)
 
 class AboutTest : public KdTestEnv {
 protected:
+    // Every test starts without an about window.
+    static void closeAll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<About *>(w))
+                delete w;
+        settle();
+    }
     void SetUp() override
     {
         KdTestEnv::SetUp();
         KD_Pictures::resetCachesForTests();
+        closeAll();
     }
     void TearDown() override
     {
-        settle();
+        closeAll();
         KD_Pictures::resetCachesForTests();
         KdTestEnv::TearDown();
     }
