@@ -97,7 +97,9 @@ TEST_F(AppTest, ExceptionInAHandlerIsAbsorbed)
     bool after = false;
     QTimer::singleShot(0, [] { throw std::runtime_error("boom"); });
     QTimer::singleShot(5, [&] { after = true; });
-    QTimer::singleShot(20, qApp, &QCoreApplication::quit);
+    // exit() leaves the event loop without closing windows: quit() would ask the main
+    // window, which a test before this one may have left open.
+    QTimer::singleShot(20, qApp, [] { QCoreApplication::exit(0); });
     qApp->exec();
     EXPECT_TRUE(after);
     EXPECT_TRUE(App::Event_UnhandledException("x"));
