@@ -40,9 +40,13 @@ QByteArray encode(const Values &v)
 constexpr int CategoryValue = 38;
 } // namespace
 
+// The writers leave an image that is not 169 bytes of 7-bit values as it is: repacking a
+// damaged image would clamp its values and hand back one that looks whole, which the
+// senders and the bank checks would then accept.
+
 void Vost_Prog::SetName(const QString &name)
 {
-    if (Data.size() != ImageSize)
+    if (!isWholeImage(Data))
         return;
     Values v = decode(Data);
     const QByteArray fitted = QRN_FileM_Module::NameStr(name.toUtf8(), 13);
@@ -53,7 +57,7 @@ void Vost_Prog::SetName(const QString &name)
 
 void Vost_Prog::SetCat(std::int64_t category)
 {
-    if (Data.size() != ImageSize)
+    if (!isWholeImage(Data))
         return;
     Values v = decode(Data);
     v[CategoryValue] = category;

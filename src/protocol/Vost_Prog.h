@@ -13,7 +13,7 @@ public:
     QByteArray Data;
 
     // Name and category live inside the image; the writers do nothing unless Data is a
-    // 169-byte image.
+    // whole image (169 bytes, all below 0x80). GetCat reads any 169-byte image.
     void SetName(const QString &name);
     void SetCat(std::int64_t category);
     std::int64_t GetCat() const;          // value 38 when below 128, else 0

@@ -113,6 +113,27 @@ TEST_F(Record, RewritingAnImageNeverMakesAStatusByte)
     EXPECT_EQ(p.trimName(), QStringLiteral("Fixed"));
 }
 
+TEST_F(Record, DamagedImagesAreNeitherRewrittenNorSent)
+{
+    // 169 bytes with a status byte: repacking would clamp the values and make an image
+    // that looks whole, which the send would then accept.
+    A_____A::EDIT_B_ON = true;
+    for (const int at : {3, 57, 100, 168}) {
+        QByteArray damaged = image(QStringLiteral("Damaged"), 7, 11);
+        damaged[at] = char(0xC3);
+        Vost_Prog p;
+        p.Data = damaged;
+        p.SetName(QStringLiteral("Renamed"));
+        p.SetCat(2);
+        EXPECT_EQ(p.Data, damaged) << at;
+
+        rec.log.clear();
+        KD_Module::Transmit_Preset(p, 4);
+        EXPECT_EQ(rec.log, QStringList{QStringLiteral("MBANK.Stat(Preset not sent: incomplete preset data.)")}) << at;
+        EXPECT_TRUE(A_____A::VOST_PRG[4].Data.isEmpty()) << at;
+    }
+}
+
 TEST_F(Record, FillingFromPanelDumpOrDefault)
 {
     Vost_Prog p;
