@@ -69,12 +69,12 @@ void SysexFilter(const QByteArray &block)
         if (midimex.isEmpty())
             return;   // no message is being assembled
         if (midimex.size() + block.size() > SysexCap) {
-            midimex.clear();   // too long: discarded, and its later pieces find no buffer
+            midimex.clear();   // too long: discarded, and its later blocks find no buffer
             return;
         }
         midimex.append(block);
     } else {
-        return;   // a status block between pieces: dropped, the assembly goes on
+        return;   // a status block between message blocks: dropped, the assembly goes on
     }
 
     if (endsWithF7(block))

@@ -16,7 +16,7 @@ public:
 
     int replyDelayMs = 0;
     int splitInto = 1;   // blocks per reply
-    QByteArray between;  // a block injected between the pieces of a split reply (e.g. a clock byte F8)
+    QByteArray between;  // a block injected between the blocks of a split reply (e.g. a clock byte F8)
 
 private:
     FakeMidiBackend &midi_;

@@ -221,7 +221,7 @@ QList<QByteArray> seedCorpus()
     const QList<QByteArray> t = templates();
     for (const QByteArray &m : t)
         seeds << encodeCase(0, 4, 1, {m});
-    // Split with clock bytes between the pieces; bank receive running; every routing flag.
+    // Split with clock bytes between the blocks; bank receive running; every routing flag.
     const QByteArray dump = presetDump(9, imageOf(11));
     seeds << encodeCase(0, 4, 1, {dump.left(100), hex("F8"), dump.mid(100, 150), hex("F8"), dump.mid(250)});
     seeds << encodeCase(1, 0x10, 1, {presetDump(0, imageOf(12)), presetDump(99, imageOf(13))});
@@ -256,11 +256,11 @@ QByteArray randomCase(std::mt19937 &rng)
         default:
             break;
         }
-        // Cut it into pieces, sometimes with a stray status, data or empty block between.
-        const int pieces = 1 + pick(4);
+        // Cut it into blocks, sometimes with a stray status, data or empty block between.
+        const int cuts = 1 + pick(4);
         qsizetype from = 0;
-        for (int p = 0; p < pieces && from < m.size(); ++p) {
-            const qsizetype to = p == pieces - 1 ? m.size() : from + 1 + pick(int(m.size() - from));
+        for (int p = 0; p < cuts && from < m.size(); ++p) {
+            const qsizetype to = p == cuts - 1 ? m.size() : from + 1 + pick(int(m.size() - from));
             blocks << m.mid(from, to - from);
             from = to;
             if (pick(4) == 0) {
