@@ -671,11 +671,11 @@ QImage knobFilm(const QColor &pointer)
         cap.setColorAt(1, QColor(0x18, 0x1b, 0x1e));
         p.setBrush(cap);
         p.drawEllipse(c, capR, capR);
-        QRadialGradient spec(c + QPointF(-5.5, -6.5), 7);
-        spec.setColorAt(0, QColor(255, 255, 255, 70));
-        spec.setColorAt(1, QColor(255, 255, 255, 0));
+        QRadialGradient shine(c + QPointF(-5.5, -6.5), 7);
+        shine.setColorAt(0, QColor(255, 255, 255, 70));
+        shine.setColorAt(1, QColor(255, 255, 255, 0));
         p.setPen(Qt::NoPen);
-        p.setBrush(spec);
+        p.setBrush(shine);
         p.drawEllipse(c + QPointF(-5.5, -6.5), 7, 7);
         // Pointer: a coloured line across cap and skirt, with a dark groove under it.
         p.setPen(QPen(QColor(0x04, 0x05, 0x06), 3.6, Qt::SolidLine, Qt::RoundCap));

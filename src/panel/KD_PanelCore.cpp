@@ -224,15 +224,15 @@ void KD_PanelCore::Resize(std::int64_t w)
 {
     if (w < 1)
         return;
-    if (!Small) {
-        ctlLeft = 0;
-        ctlTop = 20;
-    }
     const std::int64_t oldW = ctlWidth;
     ctlWidth = w;
     if (!rescale()) {
         ctlWidth = oldW;
         return;
+    }
+    if (!Small) {
+        ctlLeft = 0;
+        ctlTop = 20;
     }
     applyGeometry(!Small);
     EnvV.Initialize(539, 39, 58, 200, ScaleD);

@@ -88,3 +88,18 @@ TEST(EnvelopeShape, WideAndDegenerateGraphs)
     tiny.SetValueX(13, 5);   // outside the arrays: ignored
     tiny.SetValueY(-1, 5);
 }
+
+// The scale is a single-precision number: on tall graphs its rounding lifts the peak
+// one pixel above the margin, and the handles must sit where the peak is drawn.
+TEST(EnvelopeShape, TallGraphsUseTheSinglePrecisionScale)
+{
+    struct Case { int width; std::int64_t height; std::int64_t peakY; };
+    for (const Case &c : {Case{2348, 134, 3}, Case{2365, 135, 2}, Case{2032, 116, 3}}) {
+        EnvelopeShape e;
+        e.place(539, 39, 58, 200, float(c.width) / 1016.0f);
+        ASSERT_EQ(e.Height, c.height) << c.width;
+        e.setPoints(0, 0, 0, 0);
+        EXPECT_EQ(e.YY[1], c.peakY) << c.width;
+        EXPECT_EQ(e.YY[4], c.height - 3) << c.width;
+    }
+}
