@@ -11,7 +11,9 @@ bool write(const QString &path, const QByteArray &content)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(content) != content.size()) {
+    // A small content sits in the write buffer until commit(), whose flush does not report a
+    // short write: flush here, so a full disk cancels instead of committing a truncated file.
+    if (f.write(content) != content.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -1,6 +1,9 @@
 // File dialogs by kind, the extension rule, whole-file input and output, name helpers.
 #include "core/GlobalState.h"
+#include "core/Paths.h"
+#include "library/CUB_Patch_scrip.h"
 #include "library/LibraryFiles.h"
+#include "library/Vost_Bank.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Lib_Module.h"
 #include "library/LibraryFixtures.h"
@@ -11,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace QRN_FileM_Module;
@@ -168,6 +174,53 @@ TEST_F(FilesTest, FailedSaveOverAFolderLeavesItAndIsReported)
     EXPECT_FALSE(Save_File_As(14, QString()));
     EXPECT_TRUE(QFileInfo(prefsDir() + "MyBank.vkd/inside").isDir());
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + EOLText() + prefsDir() + "MyBank.vkd"});
+}
+
+namespace {
+// Runs f while no file may grow past 64 bytes: every whole-file write then fails part-way,
+// as on a full disk, whatever the rights of the user running the tests.
+template <typename F>
+bool withTinyFileSizeLimit(F f)
+{
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit tiny = before;
+    tiny.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool result = f();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
+}
+} // namespace
+
+TEST_F(FilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndIsReported)
+{
+    fixtures::fillRecognisableBank();
+    Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Lib"), 3);
+    const QString working = Additions_Module::Path_EditorData();
+    const QString cake = prefsDir() + "Names.ins";
+    struct Case { const char *what; QString file; std::function<bool()> write; bool reported; } cases[] = {
+        {"bank file", prefsDir() + "MyBank.vkd",
+         [&] { dialogs.savePaths = {prefsDir() + "MyBank"}; return Save_File_As(14, QString()); }, true},
+        {"library file", prefsDir() + "MyLib.kdl",
+         [&] { dialogs.savePaths = {prefsDir() + "MyLib"}; return Save_File_As(6, QString()); }, true},
+        {"working bank", working, [] { return Vost_File_Load_Module::PreSave_Vost(); }, false},
+        {"Cakewalk file", cake,
+         [&] { A_____A::CakePatchFileName = cake; QByteArray text; return CUB_Patch_scrip::CreateCakeFile(text); }, true},
+    };
+    for (const Case &c : cases) {
+        writeFile(c.file, "the user's old file");
+        dialogs.shown.clear();
+        EXPECT_FALSE(withTinyFileSizeLimit(c.write)) << c.what;
+        EXPECT_EQ(readFile(c.file), QByteArray("the user's old file")) << c.what;
+        EXPECT_EQ(QDir(QFileInfo(c.file).path()).entryList(QDir::Files).filter(QFileInfo(c.file).fileName()),
+                  QStringList{QFileInfo(c.file).fileName()})
+            << c.what << ": a temporary file was left behind";
+        EXPECT_EQ(dialogs.messages(), c.reported ? QStringList{"Could not write file:" + EOLText() + c.file} : QStringList())
+            << c.what;
+    }
 }
 
 TEST_F(FilesTest, SaveFileReplacesALongerFileWhole)
