@@ -19,12 +19,18 @@ QByteArray trimmedName(int slot) { return A_____A::VOST_PRG[slot].trimName().toL
 
 QByteArray number(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')).toLatin1(); }
 
-// "Could not write file:" for a failed write; the caller's command then stops.
+// "Could not write file:" for a failed write; the caller's command then stops. Only an
+// absolute path is written: an old colon-form value resolves to none and fails.
 bool write(const QString &stored, const QByteArray &content, QString *written)
 {
     *written = resolveExportPath(stored);
-    if (QRN_FileM_Module::Save_File(*written, content))
-        return true;
+    if (QDir::isAbsolutePath(*written)) {
+        // A default name goes into Documents, which a fresh account may not have yet.
+        if (!QDir::isAbsolutePath(stored))
+            QDir().mkpath(KD_Paths::documentsFolder());
+        if (QRN_FileM_Module::Save_File(*written, content))
+            return true;
+    }
     Dialogs::current().okBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + *written);
     return false;
 }
@@ -41,7 +47,8 @@ bool pathAccepted(const QString &stored, const char *target)
 
 QString resolveExportPath(const QString &stored)
 {
-    if (stored.isEmpty() || QDir::isAbsolutePath(stored))
+    // "Disk:Folder:File" is the old colon form, not a name inside Documents.
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored) || stored.contains(QLatin1Char(':')))
         return stored;
     return KD_Paths::documentsFolder() + stored;
 }

@@ -15,7 +15,7 @@ QByteArray CakeInsDefBnk();
 QByteArray CreateCakeScr();
 
 // Where a stored export path is written: an absolute path as it is, a relative one inside
-// the Documents folder.
+// the Documents folder; an old colon-form path stays as it is, and its write fails.
 QString resolveExportPath(const QString &stored);
 
 // The exports: text receives the generated file; the file is written to the stored path

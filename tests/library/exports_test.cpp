@@ -132,3 +132,26 @@ TEST_F(ExportsTest, PathsAreCheckedResolvedAndWrittenOnce)
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + eol + docs.path() + "/dir.ins"});
     EXPECT_TRUE(QFileInfo(docs.path() + "/dir.ins/x").isDir());
 }
+
+TEST_F(ExportsTest, DefaultNamesMakeDocumentsAndColonFormPathsFail)
+{
+    // A fresh account may have no Documents folder yet: the default name still lands there.
+    const QString documents = docs.path() + "/Documents";
+    qputenv("KD_DOCUMENTS_DIR", documents.toLocal8Bit());
+    QByteArray text;
+    A_____A::CubasePatchFileName = "Vost Kestle Dorran.txt";
+    EXPECT_TRUE(CUB_Patch_scrip::CreateCubFile(text));
+    EXPECT_EQ(readFile(documents + "/Vost Kestle Dorran.txt"), text);
+
+    // A path kept in the old colon form names no place here: the write fails and says so.
+    const QString eol = QRN_FileM_Module::EOLText();
+    A_____A::CubasePatchFileName = "Disk:Documents:Names.txt";
+    A_____A::CakePatchFileName = "Disk:Documents:Names.ins";
+    dialogs.shown.clear();
+    EXPECT_FALSE(CUB_Patch_scrip::CreateCubFile(text));
+    EXPECT_FALSE(CUB_Patch_scrip::CreateCakeFile(text));
+    EXPECT_EQ(dialogs.messages(), QStringList({"Could not write file:" + eol + "Disk:Documents:Names.txt",
+                                               "Could not write file:" + eol + "Disk:Documents:Names.ins"}));
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{"Vost Kestle Dorran.txt"});
+    EXPECT_FALSE(QFileInfo::exists("Disk:Documents:Names.txt"));
+}
