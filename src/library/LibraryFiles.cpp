@@ -8,6 +8,7 @@
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
+#include "protocol/PairPacking.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool isSevenBit(const QByteArray &bytes)
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
 }
 
-bool isValid(const QByteArray &image) { return image.size() == Size && isSevenBit(image); }
+bool isValid(const QByteArray &image) { return KD_Pack::isWholeImage(image); }
 
 QByteArray forFile(const QByteArray &image)
 {

@@ -2,13 +2,14 @@
 // Bank files, library files, factory banks, the whole-file writer and the preset
 // clipboard: the file, factory and clipboard functions of ZZZZA.
 
+#include "protocol/PairPacking.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace KD_Image {
-constexpr int Size = 169;
+constexpr int Size = static_cast<int>(KD_Pack::ImageSize);
 constexpr int BankImages = 100 * Size;        // 16900
 constexpr int BankBody = BankImages + 100 * 13; // 18200
 constexpr int RecordSize = 200;
