@@ -91,6 +91,14 @@ QByteArray PatchView::shownText(const QByteArray &text)
 
 void PatchView::showBytes(const QByteArray &text) { text1_->setPlainText(QString::fromLatin1(text)); }
 
+void PatchView::runExport(bool (*create)(QByteArray &))
+{
+    // The generated text replaces what the field shows, unless the write failed.
+    QByteArray text;
+    if (create(text))
+        showBytes(shownText(text));
+}
+
 void PatchView::Display_Print()
 {
     setWindowTitle(QStringLiteral("Vost-Kestle Dorran Preset Viewer"));
@@ -107,9 +115,7 @@ void PatchView::Command1_Action()
         mnuCCP_Click();
         return;
     }
-    QByteArray text;
-    if (CUB_Patch_scrip::CreateCubFile(text))
-        showBytes(shownText(text));
+    runExport(&CUB_Patch_scrip::CreateCubFile);
 }
 
 void PatchView::mnuCCP_Click()
@@ -119,9 +125,7 @@ void PatchView::mnuCCP_Click()
                                       + QStringLiteral("...\\CubaseXX\\Scripts\\patchnames folder"));
         A_____A::CubasePatchFileName = QStringLiteral("Vost Kestle Dorran.txt");
     }
-    QByteArray text;
-    if (CUB_Patch_scrip::CreateCubFile(text))
-        showBytes(shownText(text));
+    runExport(&CUB_Patch_scrip::CreateCubFile);
 }
 
 void PatchView::Command2_Action()
@@ -130,18 +134,14 @@ void PatchView::Command2_Action()
         mnuWCC_Click();
         return;
     }
-    QByteArray text;
-    if (CUB_Patch_scrip::CreateCakeFile(text))
-        showBytes(shownText(text));
+    runExport(&CUB_Patch_scrip::CreateCakeFile);
 }
 
 void PatchView::mnuWCC_Click()
 {
     if (A_____A::CakePatchFileName.toUtf8().size() < 4)
         A_____A::CakePatchFileName = QStringLiteral("Vost Kestle Dorran.ins");
-    QByteArray text;
-    if (CUB_Patch_scrip::CreateCakeFile(text))
-        showBytes(shownText(text));
+    runExport(&CUB_Patch_scrip::CreateCakeFile);
 }
 
 void PatchView::setCubasePath()

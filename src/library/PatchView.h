@@ -52,6 +52,7 @@ protected:
 private:
     PatchView();
     void showBytes(const QByteArray &text);
+    void runExport(bool (*create)(QByteArray &));
 
     QMenuBar *menuBar_;
     QWidget *content_;
