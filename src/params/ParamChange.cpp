@@ -10,6 +10,8 @@
 #include "params/ParamView.h"
 #include "protocol/KD_Protocol.h"
 
+#include <cmath>
+
 namespace KD_Module {
 namespace {
 void sendCC(std::int64_t controller, double data)
@@ -55,7 +57,8 @@ bool simpleRow(std::int64_t id, double v, std::int64_t &controller, double &data
 
 void send(std::int64_t id, float value, std::int64_t c)
 {
-    const double v = value;
+    // A NaN counts as 0 here as it does in the store, so what is sent matches what is shown.
+    const double v = std::isnan(value) ? 0.0 : double(value);
     std::int64_t controller = 0;
     double data = 0;
     if (isKnobId(id)) {

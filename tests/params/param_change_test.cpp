@@ -193,6 +193,8 @@ TEST_F(ChangeParamTest, OutOfRangeValuesNeverPutABadByteOnTheWire)
         {38, 200, {{119, 127}}},   {16, 100, {{68, 127}}},  {18, -5, {{74, 0}}},     {25, -100, {{3, 127}}},
         {25, 70000, {{3, 0}}},     {605, -1, {{115, 0}}},   {203, 7, {{109, 127}}},  {553, 300, {{113, 127}}},
         {609, -100, {{4, 4}, {36, 0}}}, {609, 1e9f, {{4, 127}, {36, 10}}}, {200, std::nanf(""), {{65, 0}}},
+        // NaN counts as 0 on the wire as in the store: a knob at stored 0 is fully up.
+        {25, std::nanf(""), {{3, 127}}}, {18, std::nanf(""), {{74, 16}}}, {609, std::nanf(""), {{4, 7}, {36, 0}}},
         {25, 1e30f, {{3, 0}}},     {25, -INFINITY, {{3, 127}}},
     };
     for (const auto &c : cases) {
