@@ -143,8 +143,19 @@ TEST_F(LabelsTest, NamesAreExactIncludingTheirSpaces)
         const char *name;
     } cases[] = {
         {1, "Name Character 1"},   {13, "Name Character 13"}, {16, "Mod Source "},     {17, "Mod Destination "},
-        {18, "Osc 1 Octave "},     {19, "Osc 2 Octave "},     {20, "Octave Transpose"}, {75, "CutOff"},
-        {207, "LFO Noise  On/Off"}, {202, "Output On/Off"},   {606, "Arp octaves"},    {609, "Arp Rate"},
+        {18, "Osc 1 Octave "},     {19, "Osc 2 Octave "},     {20, "Octave Transpose"}, {25, "LFO Rate"},
+        {43, "Volume Attack"},     {45, "Volume Decay"},      {47, "Volume Sustain"},  {49, "Volume Release"},
+        {51, "Filter Attack"},     {53, "Filter Decay"},      {55, "Filter Sustain"},  {57, "Filter Release"},
+        {61, "Osc 1 Wave"},        {63, "Osc 1 Level"},       {65, "Glide Rate"},      {69, "Osc 2 Wave"},
+        {71, "Osc 2 Level"},       {73, "Osc 2 Freq"},        {75, "CutOff"},          {77, "Resonance"},
+        {79, "Kbd Amount"},        {81, "EG Amount"},         {83, "Overload"},        {91, "Mod Amount"},
+        {200, "Glide On/Off"},     {201, "Osc 1-2 Sync"},     {202, "Output On/Off"},  {203, "Filter Poles"},
+        {204, "Gate Trigger Mode"}, {206, "Filter Vel. Sens"}, {207, "LFO Noise  On/Off"}, {208, "LFO Random On/Off"},
+        {209, "EGR Release On/Off"}, {211, "Pitch Wheel Up"}, {212, "Pitch Wheel Down"}, {213, "Mod 2 Destination"},
+        {214, "Kbd Priority"},     {550, "Glide"},            {551, "LFO Kbd Trig"},   {552, "Volume Sens"},
+        {553, "Tune Scale"},       {602, "Arp On/Off"},       {603, "Latch On/Off"},   {604, "Arp Clock Source"},
+        {605, "Arp Clock Division"}, {606, "Arp octaves"},    {607, "Arp Pattern"},    {608, "Arp Mode"},
+        {609, "Arp Rate"},         {64, ""},                  {70, ""},                {82, ""},
         {14, ""},                  {38, ""},                 {62, ""},                {210, ""},
         {0, ""},                   {-1, ""},                 {INT64_MAX, ""},
     };

@@ -25,18 +25,21 @@ TEST_F(ParamTablesTest, PaddingIsExactly200ZeroBytesAfterEveryBuild)
 
 TEST_F(ParamTablesTest, KnobControllerMapsAreExactInverses)
 {
-    const std::int64_t controllers[] = {3, 5, 6, 9, 10, 11, 15, 16, 18, 19, 21,
-                                        22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+    // Controller number and the knob it carries, as the synthesizer numbers them.
+    const struct {
+        std::int64_t controller, id;
+    } pairs[] = {
+        {3, 25},  {5, 65},  {6, 91},  {9, 61},  {10, 73}, {11, 69}, {15, 63}, {16, 71}, {18, 83}, {19, 75}, {21, 77},
+        {22, 79}, {23, 51}, {24, 53}, {25, 55}, {26, 57}, {27, 81}, {28, 43}, {29, 45}, {30, 47}, {31, 49},
+    };
     std::set<std::int64_t> ids;
-    for (std::int64_t c : controllers) {
-        const std::int64_t id = Cont_Map[c];
-        EXPECT_TRUE(isKnobId(id)) << c;
-        EXPECT_EQ(Pot_Map[id], c);
-        ids.insert(id);
+    for (const auto &p : pairs) {
+        EXPECT_EQ(Cont_Map[p.controller], p.id) << p.controller;
+        EXPECT_TRUE(isKnobId(p.id)) << p.id;
+        EXPECT_EQ(Pot_Map[Cont_Map[p.controller]], p.controller);
+        ids.insert(p.id);
     }
     EXPECT_EQ(ids.size(), 21u); // every knob parameter once
-    EXPECT_EQ(Cont_Map[3], 25);
-    EXPECT_EQ(Cont_Map[28], 43);
     EXPECT_EQ(Cont_Map[4], 0);
     EXPECT_EQ(Cont_Map[36], 0);
     int mapped = 0;
@@ -71,13 +74,16 @@ TEST_F(ParamTablesTest, RangesFollowTheTableEvenWhereTheyLookOdd)
         std::int64_t id;
         float max;
     } cases[] = {
-        {1, 83},    {13, 83},   {14, 0},    {15, 3},     {16, 5},   {17, 3},   {20, 4},   {25, 65535},
-        {91, 65535}, {26, 0},   {27, 0},    {35, 0},     {38, 0},   {200, 1},  {202, 0},  {203, 3},
-        {204, 2},   {206, 16},  {211, 6},   {213, 4},    {214, 3},  {551, 0},  {552, 15}, {553, 0},
-        {604, 2},   {605, 22},  {606, 6},   {607, 2},    {609, 2990}, {610, 0}, {900, 0},
+        {1, 83},    {13, 83},   {14, 0},    {15, 3},     {16, 5},   {17, 3},   {18, 3},   {19, 3},
+        {20, 4},    {26, 0},    {27, 0},    {35, 0},     {38, 0},   {200, 1},  {201, 1},  {207, 1},
+        {208, 1},   {209, 1},   {550, 1},   {602, 1},    {603, 1},  {202, 0},  {203, 3},  {204, 2},
+        {206, 16},  {211, 6},   {212, 6},   {213, 4},    {214, 3},  {551, 0},  {552, 15}, {553, 0},
+        {604, 2},   {605, 22},  {606, 6},   {607, 2},    {608, 2},  {609, 2990}, {610, 0}, {900, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(A_____A::SlidMax[c.id], c.max) << c.id;
+    for (std::int64_t id : {25, 43, 45, 47, 49, 51, 53, 55, 57, 61, 63, 65, 69, 71, 73, 75, 77, 79, 81, 83, 91})
+        EXPECT_EQ(A_____A::SlidMax[id], 65535.0f) << id;
     for (float m : A_____A::SlidMin)
         EXPECT_EQ(m, 0.0f);
 }
