@@ -56,7 +56,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(QStringLiteral("Kestle Dorran Editor"));
     setApplicationVersion(QStringLiteral("4.0.1"));
     KD_FileTypes::_Initialize();
-    LabelModule::setBeepHook([] { QApplication::beep(); });
+    LabelModule::setBeepHook([] { Dialogs::current().beep(); });
     (void)MenuBarApp::instance();
 }
 

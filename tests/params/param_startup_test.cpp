@@ -1,10 +1,12 @@
 #include "core/App.h"
 #include "core/GlobalState.h"
+#include "params/LabelModule.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"
 #include "support/RecordingParamView.h"
+#include "support/ScriptedDialogs.h"
 
 class ParamStartupTest : public KdTestEnv {};
 
@@ -32,4 +34,13 @@ TEST_F(ParamStartupTest, ControlChangesFromTheSynthesizerReachThePanelsThroughTh
     Midi_KD_Module::SysexFilter(QByteArray("\xB0\x03\x7F", 3)); // LFO rate knob fully up
     EXPECT_EQ(KD_Module::get_MParV(25), 511);
     EXPECT_EQ(views.knobTimerStarts, 1);
+}
+
+TEST_F(ParamStartupTest, AValueWithoutATextSoundsThePlatformAlert)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(LabelModule::Get_Label(202, 1), QString());
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("beep")});
+    EXPECT_EQ(LabelModule::Get_Label(200, 1), QStringLiteral("ON"));
+    EXPECT_EQ(dialogs.shown.size(), 1);
 }
