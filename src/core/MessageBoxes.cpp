@@ -13,6 +13,8 @@ constexpr int BoxH = 88;
 
 QPointer<MesQ> theQuestion;
 QPointer<MesX> theMessage;
+// Notices that came while another was on screen, in the order they came.
+QStringList waitingNotices;
 
 // The shared frame of both boxes: fixed size, title, and a label that wraps and clips
 // inside its rectangle, showing the text literally.
@@ -103,7 +105,26 @@ MesX *MesX::instance()
     return theMessage;
 }
 
-void MesX::cmdOK_Action() { closeByButton(); }
+void MesX::notify(const QString &text)
+{
+    if (theMessage && theMessage->isVisible() && !theMessage->closedByButton()) {
+        if (theMessage->Label()->text() != text && !waitingNotices.contains(text))
+            waitingNotices << text;
+        return;
+    }
+    MesX *box = instance();
+    box->Label()->setText(text);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void MesX::cmdOK_Action()
+{
+    closeByButton();
+    if (!waitingNotices.isEmpty())
+        notify(waitingNotices.takeFirst());
+}
 
 void MesX::showEvent(QShowEvent *e)
 {

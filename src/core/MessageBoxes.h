@@ -36,6 +36,10 @@ class MesX : public ButtonOnlyDialog {
     Q_OBJECT
 public:
     static MesX *instance();
+    // Shows a notice and returns at once. While another notice is on screen the new one
+    // waits for that one's OK instead of replacing its text, so no notice goes unread; a
+    // text that is already showing or waiting is not queued again.
+    static void notify(const QString &text);
 
     QLabel *Label() const { return label_; }
     QPushButton *cmdOK() const { return cmdOK_; }

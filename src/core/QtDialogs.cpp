@@ -38,11 +38,7 @@ int QtDialogs::questionBox(const QString &text)
 void QtDialogs::messageBox(const QString &text)
 {
     // Application-modal but not waited for: the command goes on while the notice stays.
-    MesX *box = MesX::instance();
-    box->Label()->setText(text);
-    box->show();
-    box->raise();
-    box->activateWindow();
+    MesX::notify(text);
 }
 
 QString QtDialogs::openFile(const QString &title, const QString &filter, const QString &startPath)

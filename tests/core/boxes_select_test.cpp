@@ -127,6 +127,34 @@ TEST_F(BoxTest, MessageThroughTheSeamReturnsAtOnceAndStaysUntilOK)
     delete MesX::instance();
 }
 
+TEST_F(BoxTest, NoticeThatComesWhileAnotherShowsWaitsForItsOK)
+{
+    // At a first start with unwritable settings, the failed write and then the MIDI layer
+    // both tell something before the user can answer the first.
+    QtDialogs seam;
+    Dialogs::install(&seam);
+    A_____A::OKselect = 1;
+    seam.messageBox("Could not write file:\n/prefs/vostkd.ini");
+    seam.messageBox("No MIDI");
+    seam.messageBox("Could not write file:\n/prefs/vostkd.ini");  // showing: not again
+    seam.messageBox("No MIDI");                                   // waiting: not again
+    Dialogs::install(nullptr);
+
+    QStringList read;
+    for (int i = 0; i < 3; ++i) {
+        MesX *box = MesX::instance();
+        if (!box->isVisible()) {
+            delete box;
+            break;
+        }
+        read << box->Label()->text();
+        QTest::mouseClick(box->cmdOK(), Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ(read, (QStringList{"Could not write file:\n/prefs/vostkd.ini", "No MIDI"}));
+    EXPECT_EQ(A_____A::OKselect, 1);
+}
+
 TEST_F(BoxTest, ScriptedSeamLeavesTheAnswerLikeTheBox)
 {
     ScriptedDialogs d;
