@@ -68,21 +68,29 @@ About *About::instance()
     return theWindow;
 }
 
-bool About::InitSplash()
+AboutPicture AboutPicture::load()
 {
+    AboutPicture p;
     const QPixmap &picture = _x_vostvorn::vostvorn();
     if (picture.isNull())
-        return false;
-    Pic = QImage(picture.size(), QImage::Format_ARGB32);
-    Pic.fill(Qt::black);
+        return p;
+    p.colours = QImage(picture.size(), QImage::Format_ARGB32);
+    p.colours.fill(Qt::black);
     {
-        QPainter g(&Pic);
+        QPainter g(&p.colours);
         g.drawPixmap(0, 0, picture);
     }
-    const QPixmap &mask = _x_vostvornMask::vostvornMask();
-    if (mask.isNull())
+    p.mask = _x_vostvornMask::vostvornMask().toImage();
+    return p;
+}
+
+bool About::InitSplash()
+{
+    const AboutPicture p = AboutPicture::load();
+    Pic = p.colours;
+    if (Pic.isNull() || p.mask.isNull())
         return false;
-    Pic = KD_Pictures::applyMask(Pic, mask.toImage());
+    Pic = KD_Pictures::applyMask(Pic, p.mask);
     setFixedSize(Pic.size());
     const QRect screen = KdWindowKit::mainScreen();
     move(screen.x() + (screen.width() - width()) / 2, y());

@@ -9,6 +9,15 @@
 class QLabel;
 class QTimer;
 
+// The first steps of the about window's and the splash's picture: "vostvorn.bmp" copied
+// into a 32-bit picture, and its mask. colours is null when the picture cannot be read,
+// mask when the mask cannot (it is not looked for without the picture).
+struct AboutPicture {
+    QImage colours;
+    QImage mask;
+    static AboutPicture load();
+};
+
 class About : public QDialog {
     Q_OBJECT
 public:

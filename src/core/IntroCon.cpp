@@ -59,25 +59,19 @@ IntroCon::IntroCon(QWidget *host) : QWidget(host)
 
 bool IntroCon::InitSplash()
 {
-    const QPixmap &picture = _x_vostvorn::vostvorn();
-    if (picture.isNull())
-        return false;
-    QImage pic(picture.size(), QImage::Format_ARGB32);
-    pic.fill(Qt::black);
-    QPainter g(&pic);
-    g.drawPixmap(0, 0, picture);
-    const QPixmap &mask = _x_vostvornMask::vostvornMask();
-    if (mask.isNull())
+    AboutPicture pic = AboutPicture::load();
+    if (pic.colours.isNull() || pic.mask.isNull())
         return false;
     // The texts go into the colours first; the mask then decides what shows, so the texts
     // appear only inside the outline.
+    QPainter g(&pic.colours);
     g.setFont(KdWindowKit::arialPx(12));
     g.setPen(Qt::black);
     g.drawText(420, 360, QStringLiteral("Version. ") + QCoreApplication::applicationVersion());
     g.drawText(50, 340, About::RightsNotice);
     g.drawText(50, 360, About::CreditLine);
     g.end();
-    Pic = QPixmap::fromImage(KD_Pictures::applyMask(pic, mask.toImage()));
+    Pic = QPixmap::fromImage(KD_Pictures::applyMask(pic.colours, pic.mask));
     return true;
 }
 
