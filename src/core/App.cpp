@@ -52,8 +52,9 @@ void wireRoutes()
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // No display name of its own: Qt would append it to every window's title on Linux,
+    // and each window's title is exactly its own text ("Rename", "Kestle Dorran Tonewright").
     setApplicationName(QStringLiteral("Kestle Dorran Editor"));
-    setApplicationDisplayName(QStringLiteral("Kestle Dorran Editor"));
     setApplicationVersion(QStringLiteral("4.0.1"));
     KD_FileTypes::_Initialize();
     LabelModule::setBeepHook([] { Dialogs::current().beep(); });
