@@ -8,11 +8,14 @@
 #include "midi/Module_MIDI.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QPointer<MIDI_IO> theWindow;
@@ -240,13 +243,17 @@ void MIDI_IO::DisplayDevices()
     CB_OUT->Set_Ports_Out();
     A_____A::GONOT = true;
 
-    if (CB_IN->count() > 0 && MIDI_IN_NUMBER < CB_IN->count()) {
-        CB_IN->SELECT_PORT(int(MIDI_IN_NUMBER));
-    } else {
-        if (CB_IN->count() > 0)
-            CB_IN->SELECT_PORT(0);
-        MIDI_IN_NUMBER = 0;
-    }
+    // A synthesizer port outside its list falls back to row 0 (0 even for an empty list).
+    auto selectSynthPort = [](MidiListClass *list, std::int64_t &number) {
+        if (list->count() > 0 && number < list->count()) {
+            list->SELECT_PORT(int(number));
+        } else {
+            if (list->count() > 0)
+                list->SELECT_PORT(0);
+            number = 0;
+        }
+    };
+    selectSynthPort(CB_IN, MIDI_IN_NUMBER);
 
     if (CB_KB->count() > 0 && MIDI_KBD_NUMBER < CB_KB->count()) {
         CB_KB->SELECT_PORT(int(MIDI_KBD_NUMBER));
@@ -256,13 +263,7 @@ void MIDI_IO::DisplayDevices()
         ChKbd->SetValue(false);
     }
 
-    if (CB_OUT->count() > 0 && MIDI_OUT_NUMBER < CB_OUT->count()) {
-        CB_OUT->SELECT_PORT(int(MIDI_OUT_NUMBER));
-    } else {
-        if (CB_OUT->count() > 0)
-            CB_OUT->SELECT_PORT(0);
-        MIDI_OUT_NUMBER = 0;
-    }
+    selectSynthPort(CB_OUT, MIDI_OUT_NUMBER);
 
     A_____A::GONOT = false;
     POLL();
@@ -435,7 +436,11 @@ void MIDI_IO::SetViews(int page)
     for (MSButton *b : {MSButton1, MSButton2, MSButton3})
         b->move(b->x(), 24);
     StatC->setGeometry(StatC->x(), 3, StatC->width(), 18);
-    mSChanCap->move(27, 180);
+    // The caption ends 3 pixels left of the channel chooser. Where the system font is wider
+    // than the 122-pixel box allows, the box grows to the left, so the caption is never cut.
+    const qreal textWidth = QFontMetricsF(mSChanCap->font()).horizontalAdvance(mSChanCap->text());
+    const int capWidth = std::max(122, int(std::ceil(textWidth)));
+    mSChanCap->setGeometry(27 + 122 - capWidth, 180, capWidth, 20);
     MChannel->move(152, 180);
     for (QWidget *l : {static_cast<QWidget *>(CB_IN), static_cast<QWidget *>(CB_OUT), static_cast<QWidget *>(CB_KB)})
         l->resize(270, 100);

@@ -291,6 +291,19 @@ TEST_F(MidiWindowTest, PagesPlaceTheControlsAndANewWindowStartsOnTheFirstPage)
     EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
     EXPECT_EQ(w->StatC->geometry(), QRect(5, 3, 579, 18));
     EXPECT_EQ(w->MSButton3->geometry(), QRect(403, 24, 198, 16));
+    // "MIDI Global Channel:" is shown whole, ending 3 pixels left of the chooser, also with
+    // a system font wider than its 122-pixel box.
+    for (int px : {12, 15}) {
+        QFont f = w->mSChanCap->font();
+        f.setPixelSize(px);
+        w->mSChanCap->setFont(f);
+        w->SetViews(0);
+        const QRect cap = w->mSChanCap->geometry();
+        EXPECT_GE(cap.width(), QFontMetricsF(f).horizontalAdvance("MIDI Global Channel:")) << px;
+        EXPECT_GE(cap.width(), 122) << px;
+        EXPECT_EQ(cap.right() + 1, 149) << px;
+        EXPECT_EQ(cap.top(), 180) << px;
+    }
 
     auto page = [&] { return visiblePage(w); };
     const QStringList first{"20,70,270,100", "302,70,270,100", "20,44,270,20", "302,44,270,20"};
