@@ -130,13 +130,23 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     for (const QString &l : ins + outs)
         EXPECT_FALSE(l.startsWith("Kestle Dorran Editor")) << l.toStdString();
 
-    // The interface search opens both ports and polls; the reply turns the status online.
+    // About a second after start the interface search opens both ports by itself and polls;
+    // the reply turns the status online. Everything below runs after the search, which
+    // reopens the ports and would drop a message on its way.
     MIDI_IO *w = MIDI_IO::instance();
     ASSERT_TRUE(w->SearchForIF->isActive());
-    w->SearchForIF_Action();
+    ASSERT_TRUE(waitFor([&] { return !w->SearchForIF->isActive(); }));
     EXPECT_TRUE(backend_->isOutputOpen());
     EXPECT_TRUE(backend_->isInputOpen(MidiBackend::Input::Synth));
     EXPECT_TRUE(heard(Midi_Module::identityRequest()));
+    EXPECT_TRUE(waitFor([&] { return w->StatC->text().startsWith("Vost KD "); })) << w->StatC->text().toStdString();
+
+    // MIDI Setup shows the synthesizer selected both ways.
+    w->Event_Activate();
+    ASSERT_GE(w->CB_IN->selectedRow(), 0);
+    ASSERT_GE(w->CB_OUT->selectedRow(), 0);
+    EXPECT_EQ(w->CB_IN->PortName[w->CB_IN->selectedRow()], "RT-9:RT-9");
+    EXPECT_EQ(w->CB_OUT->PortName[w->CB_OUT->selectedRow()], "RT-9:RT-9");
     EXPECT_TRUE(waitFor([&] { return w->StatC->text().startsWith("Vost KD "); })) << w->StatC->text().toStdString();
 
     // A preset dump is stored by the synthesizer, and a dump request brings it back unchanged.
@@ -167,6 +177,8 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     delete MIDI_IO::instance();
     Midi_Module::reset();
     startMidi();
+    // The ports must be found again by their labels, not by the search.
+    MIDI_IO::instance()->SearchForIF->stop();
     EXPECT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
     EXPECT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
     EXPECT_TRUE(backend_->isOutputOpen());
