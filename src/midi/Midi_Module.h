@@ -34,10 +34,10 @@ void Set_Silence();
 // The identity request of POLL.
 QByteArray identityRequest();
 
-// The output was closed or changed: a held SysEx piece is dropped and "bad" may be shown
+// The output was closed or changed: a held unfinished SysEx message is dropped and "bad" may be shown
 // again.
 void outputChanged();
-// Held piece and "bad" latch back to their start values.
+// Held unfinished message and "bad" latch back to their start values.
 void resetSenderState();
 
 // What the MIDI layer needs of the MIDI Setup window, which implements it. Reached

@@ -204,6 +204,20 @@ RtMidiBackend::Listing RtMidiBackend::list(RtMidi *obj, bool inputs)
     return l;
 }
 
+int RtMidiBackend::rawPort(RtMidi *obj, bool inputs, int index, const QString &label)
+{
+    const Listing l = list(obj, inputs);
+    const int found = findPort(l.labels, index, label);
+    if (found < 0)
+        return -1;
+    const unsigned raw = l.raw[found];
+    unsigned count = 0;
+    // An index RtMidi no longer has would only warn on some APIs and still look open.
+    if (!guarded(errors_, [&] { count = obj->getPortCount(); }) || raw >= count)
+        return -1;
+    return int(raw);
+}
+
 QStringList RtMidiBackend::inputPorts() { return list(in_[0].get(), true).labels; }
 QStringList RtMidiBackend::outputPorts() { return list(out_.get(), false).labels; }
 
@@ -213,19 +227,13 @@ bool RtMidiBackend::openInput(Input port, int index, const QString &label)
     RtMidiIn *in = in_[int(port)].get();
     if (!in)
         return false;
-    const Listing l = list(in, true);
-    const int found = findPort(l.labels, index, label);
-    if (found < 0)
-        return false;
-    const unsigned raw = l.raw[found];
-    unsigned count = 0;
-    // An index RtMidi no longer has would only warn on some APIs and still look open.
-    if (!guarded(errors_, [&] { count = in->getPortCount(); }) || raw >= count)
+    const int raw = rawPort(in, true, index, label);
+    if (raw < 0)
         return false;
     void *ctx = &contexts_[int(port)];
     const bool ok = guarded(errors_, [&] {
         in->setCallback(&inputCallback, ctx);
-        in->openPort(raw, "inport");
+        in->openPort(unsigned(raw), "inport");
     });
     if (!ok) {
         guarded(errors_, [&] {
@@ -255,15 +263,10 @@ bool RtMidiBackend::openOutput(int index, const QString &label)
     closeOutput();
     if (!out_)
         return false;
-    const Listing l = list(out_.get(), false);
-    const int found = findPort(l.labels, index, label);
-    if (found < 0)
+    const int raw = rawPort(out_.get(), false, index, label);
+    if (raw < 0)
         return false;
-    const unsigned raw = l.raw[found];
-    unsigned count = 0;
-    if (!guarded(errors_, [&] { count = out_->getPortCount(); }) || raw >= count)
-        return false;
-    if (!guarded(errors_, [&] { out_->openPort(raw, "outport"); })) {
+    if (!guarded(errors_, [&] { out_->openPort(unsigned(raw), "outport"); })) {
         guarded(errors_, [&] { out_->closePort(); });
         return false;
     }

@@ -52,6 +52,9 @@ private:
     };
     bool tryApi(int rtApi);
     Listing list(RtMidi *obj, bool inputs);
+    // RtMidi's index of the port listed at index (re-found by its label), checked against a
+    // fresh count just before it is opened; -1 when there is none.
+    int rawPort(RtMidi *obj, bool inputs, int index, const QString &label);
     void destroyObjects();
 
     MidiLabels::Api api_ = MidiLabels::Api::Raw;

@@ -47,10 +47,10 @@ TEST_F(MidiTest, SysexGoesOutAsWholeMessagesInOrder)
     Send_sysex(true, hex("f0040506f7"));
     Send_sysex(false, hex("f0040506f7"));   // the flag changes nothing
     Send_sysex(true, hex("f001f7f00203f7"));  // two messages, each sent in turn
-    Send_sysex(true, hex("f00405"));          // a piece: held
+    Send_sysex(true, hex("f00405"));          // unfinished: held
     EXPECT_EQ(midi.sent.size(), 4);
     Send_sysex(true, hex("0102"));            // still held
-    Send_sysex(true, hex("03f7f0"));          // completes it; a new piece starts
+    Send_sysex(true, hex("03f7f0"));          // completes it; a new one starts
     Send_sysex(true, hex("7ff7"));
     Send_sysex(true, QByteArray());           // empty: nothing
     QByteArrayList wire;
@@ -78,21 +78,21 @@ TEST_F(MidiTest, MalformedSysexNeverReachesTheWireAndSaysBadOnce)
         {"0102f011f7", "f011f7"},      // bytes outside any message
         {"f001f00203f7", "f00203f7"},  // a message cut off by a new F0
         {"f7", ""},
-        {"f011f8", ""},                // a started piece with a status byte is not held
+        {"f011f8", ""},                // a started message with a status byte is not held
     };
     for (const Case &c : cases) {
         midi.sent.clear();
         dialogs.shown.clear();
         Midi_Module::outputChanged();
         Send_sysex(true, hex(c.bytes));
-        Send_sysex(true, hex("bbf7"));   // nothing is held after a bad piece
+        Send_sysex(true, hex("bbf7"));   // nothing is held after a bad start
         QByteArray wire;
         for (const QByteArray &m : midi.sent)
             wire += m.toHex();
         EXPECT_EQ(wire, QByteArray(c.sent)) << c.bytes;
         EXPECT_EQ(dialogs.messages(), QStringList{"bad"}) << c.bytes;
     }
-    // A held piece cut off by a later call's F0.
+    // A held message cut off by a later call's F0.
     dialogs.shown.clear();
     midi.sent.clear();
     Midi_Module::outputChanged();
@@ -124,7 +124,7 @@ TEST_F(MidiTest, FailingSendsSayBadOnceUntilASendSucceedsOrTheOutputIsActivatedA
 TEST_F(MidiTest, NothingIsSentHeldOrReportedWithoutAnOutput)
 {
     midi.createClient();
-    Send_sysex(true, hex("f00102"));   // would be a held piece
+    Send_sysex(true, hex("f00102"));   // would be held
     Send_sysex(true, hex("0102"));      // would be bad
     Send_CC(true, 0x90, 1, 2);
     openOutput();
@@ -132,7 +132,7 @@ TEST_F(MidiTest, NothingIsSentHeldOrReportedWithoutAnOutput)
     EXPECT_TRUE(midi.sent.isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{"bad"});
 
-    // A held piece is dropped when the output closes or changes.
+    // A held message is dropped when the output closes or changes.
     dialogs.shown.clear();
     Send_sysex(true, hex("f00102"));
     Module_MIDI::OutActivate();
