@@ -191,6 +191,9 @@ bool QuitApp()
     if (Dialogs::current().askYesNo(text))
         return false;
     QUITED = false;
+    // Staying: the MIDI step closed MIDI once it had saved its settings; open it again.
+    if (!failed.contains(QStringLiteral("brskdv.ini")))
+        Module_MIDI::MIDI_INITIALIZE();
     return true;
 }
 } // namespace Migration_Module

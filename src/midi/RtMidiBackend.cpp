@@ -296,8 +296,8 @@ void RtMidiBackend::shutdown()
     closeInput(Input::Synth);
     closeInput(Input::Keyboard);
     destroyObjects();
-    if (clientMade_ == 1)
-        clientMade_ = 0;
+    // A later start-up (staying in the program after a refused quit) makes a fresh client.
+    clientMade_ = -1;
 }
 
 void RtMidiBackend::destroyObjects()

@@ -9,6 +9,7 @@
 #include "support/SimSynthHost.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -516,6 +517,25 @@ TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheS
     QTest::qWait(50);
     EXPECT_EQ(w->StatC->text(), "Not Connected");
     EXPECT_EQ(synth.received.size(), 2);
+}
+
+TEST_F(MidiWindowTest, StayingAfterARefusedQuitKeepsMidiWorking)
+{
+    start();
+    ASSERT_TRUE(midi.isOutputOpen());
+    // The working bank cannot be written, the MIDI settings can: MIDI saves and closes.
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor/vostkd.dat/blocked");
+    dialogs.yesNo = {true, false};   // quit; then stay
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    ASSERT_TRUE(dialogs.shown.last().contains("vostkd.dat"));
+    EXPECT_FALSE(dialogs.shown.last().contains("brskdv.ini"));
+    EXPECT_TRUE(midi.log.contains("shutdown"));
+    // Staying opens the same ports again, and the synthesizer can be reached.
+    EXPECT_EQ(midi.outLabel, "Synth");
+    EXPECT_EQ(midi.synthInLabel, "Synth");
+    midi.sent.clear();
+    Midi_Module::POLL();
+    EXPECT_EQ(polls(), 1);
 }
 
 TEST_F(MidiWindowTest, MainWindowCommandAndButtonShowMidiSetup)
