@@ -496,6 +496,8 @@ TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheS
             step.run();
     MIDI_IO *w = MIDI_IO::instance();
     ASSERT_TRUE(w->SearchForIF->isActive());
+    // Searched here, once: the timer must not search and poll again while replies are awaited.
+    w->SearchForIF->stop();
     w->SearchForIF_Action();
     EXPECT_EQ(midi.synthInLabel, "RT-9:RT-9");
     EXPECT_EQ(midi.outLabel, "RT-9:RT-9");
