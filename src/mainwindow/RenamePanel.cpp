@@ -20,7 +20,7 @@ void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, st
         // image would repack it into one that looks whole. The send then refuses it with
         // a notice.
         if (KD_Pack::isWholeImage(slot.Data)) {
-            slot.SetName(QString::fromLatin1(n));
+            slot.SetName(name);
             slot.SetCat(category);
         }
         KD_Module::Transmit_Preset(slot, number);

@@ -31,6 +31,14 @@ TEST_F(RenamePanelTest, BankSlotIsStoredSentAndEchoed)
     EXPECT_EQ(A_____A::KD_Name, "Bass Lead    ");
 }
 
+TEST_F(RenamePanelTest, CharactersOutsideTheAlphabetTakeOneByteEach)
+{
+    // "é" is two bytes in UTF-8: each becomes one space, and the rest of the name stays.
+    A_____A::VOST_PRG[5].Data = image("Old Name", 1);
+    RenamePanel(QString::fromUtf8("Caf\xC3\xA9 Nights Ab"), 0, 5, 3);
+    EXPECT_EQ(A_____A::VOST_PRG[5].name(), "Caf   Nights ");
+}
+
 TEST_F(RenamePanelTest, SlotWithoutAWholeImageIsNeitherStoredNorSent)
 {
     for (const QByteArray &bad : {QByteArray(), QByteArray(168, '\0'), QByteArray(169, '\x40'), QByteArray(169, '\x80')}) {
