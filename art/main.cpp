@@ -1,10 +1,11 @@
 // Writes every registered picture and data file into the folder given as argument.
 #include "ArtRegistry.h"
 
+#include "core/AtomicFile.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace KdArt {
@@ -30,19 +31,17 @@ int main(int argc, char **argv)
     for (const KdArt::Item &item : KdArt::registry()) {
         const QString path = out.filePath(item.fileName);
         QByteArray content;
+        bool made = true;
         if (item.picture) {
             const QImage img = item.picture();
             const char *fmt = item.fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-            QSaveFile f(path);
-            if (img.isNull() || !f.open(QIODevice::WriteOnly) || !img.save(&f, fmt) || !f.commit()) {
-                std::fprintf(stderr, "kd_artgen: could not write %s\n", qPrintable(path));
-                ++failures;
-            }
-            continue;
+            QBuffer buf(&content);
+            made = !img.isNull() && buf.open(QIODevice::WriteOnly) && img.save(&buf, fmt);
+        } else {
+            content = item.bytes();
         }
-        content = item.bytes();
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
+        // The same atomic write the program uses for its own files.
+        if (!made || !AtomicFile::write(path, content)) {
             std::fprintf(stderr, "kd_artgen: could not write %s\n", qPrintable(path));
             ++failures;
         }
