@@ -3,6 +3,7 @@
 // Run: build/bench/library_bench [runs]   Goal (Release): each load and save under 200 ms,
 // one library refresh per load.
 
+#include "app/Subsystems.h"
 #include "core/GlobalState.h"
 #include "library/LibraryFiles.h"
 #include "library/Vost_Lib_Module.h"

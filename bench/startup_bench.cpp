@@ -1,7 +1,7 @@
 // Time from process start to the main window's first paint, under the offscreen platform.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs]  (each run is a new process)
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/SelectKD.h"
 #include "mainwindow/MBANK.h"
 

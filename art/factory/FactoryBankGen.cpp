@@ -1,3 +1,4 @@
+#include "app/Subsystems.h"
 #include "FactoryBankGen.h"
 
 #include "core/GlobalState.h"

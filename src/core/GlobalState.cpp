@@ -1,16 +1,7 @@
 #include "core/GlobalState.h"
 
-#include "library/LibraryHooks.h"
-#include "library/QRN_FileM_Module.h"
-#include "library/Vost_Bank.h"
-#include "library/Vost_Lib_Module.h"
-#include "midi/Midi_Module_State.h"
-#include "params/ParamTables.h"
-#include "params/ParamView.h"
-#include "protocol/KD_Protocol.h"
 
 namespace A_____A {
-CheckedArray<Vost_Prog, 100> VOST_PRG;
 CheckedArray<float, 801> MParV;
 CheckedArray<std::int64_t, 24> PresetName;
 QString KD_Name;
@@ -37,8 +28,6 @@ QByteArray QHEAD;
 std::int64_t Dev_ID = 0;
 std::int64_t KDModel = 0;
 std::int64_t KdColor = 0;
-CheckedArray<Vost_Prog, 100> MW_Kid;
-CheckedArray<Vost_Prog, 20001> TopKids;
 std::int64_t TopKidsCount = 0;
 std::int64_t Win_GENE = 0;
 QByteArray tiroMstr;
@@ -51,7 +40,6 @@ CheckedArray<QString, 101> sss;
 
 void reset()
 {
-    VOST_PRG.fill(Vost_Prog{});
     MParV.fill(0.0f);
     PresetName.fill(0);
     KD_Name.clear();
@@ -71,8 +59,6 @@ void reset()
     TimeIntRP = TimeIntTP = 0;
     QHEAD.clear();
     Dev_ID = KDModel = KdColor = 0;
-    MW_Kid.fill(Vost_Prog{});
-    TopKids.fill(Vost_Prog{});
     TopKidsCount = 0;
     Win_GENE = 0;
     tiroMstr.clear();
@@ -110,13 +96,11 @@ void reset() { QUITED = false; }
 
 namespace ZZZZA {
 bool MacX = false;
-CheckedArray<Vost_Prog, 10001> COPX;
 std::int64_t COPY_COUNT = 0;
 std::int64_t CurrentOS = 0;
 void reset()
 {
     MacX = false;
-    COPX.fill(Vost_Prog{});
     COPY_COUNT = 0;
     CurrentOS = 0;
 }
@@ -146,25 +130,4 @@ void resetCoreState() { mSH_Cont = 0; }
 
 namespace NewRejModule {
 const QString SYNTH_NAME = QStringLiteral("Vost Kestle Dorran");
-}
-
-void resetAllGlobalState()
-{
-    A_____A::reset();
-    Vost_Edit_Module::reset();
-    Midi_KD_Module::reset();
-    File_Module::reset();
-    Migration_Module::reset();
-    ZZZZA::reset();
-    Key_Piano_Module::reset();
-    Vost_Lib_Module::reset();
-    KD_Module::resetCoreState();
-    Midi_Module::reset();
-    KD_Module::resetParamState();
-    ParamViews::reset();
-    resetProtocolState();
-    Vost_Lib_Module::resetLibrary();
-    Vost_Bank_Module::reset();
-    QRN_FileM_Module::reset();
-    LibraryHooks::reset();
 }

@@ -1,18 +1,17 @@
 #pragma once
 // The program's shared state: the properties every window and module reads and writes
 // directly by name. Bounds are fixed for the whole run; every array access is checked.
-// resetAllGlobalState() puts everything back to its initial value (used by tests).
+// Each namespace's reset() puts it back to its initial value (core/Join.cpp registers them).
 
 #include "core/CheckedArray.h"
-#include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 
 namespace A_____A {
-// User bank and the sound being edited
-extern CheckedArray<Vost_Prog, 100> VOST_PRG;
+// The sound being edited (the user bank, the genetics results and the clipboard are
+// preset records: protocol/PresetState.h)
 extern CheckedArray<float, 801> MParV;
 extern CheckedArray<std::int64_t, 24> PresetName;
 extern QString KD_Name;
@@ -51,8 +50,6 @@ extern std::int64_t KDModel;
 extern std::int64_t KdColor;
 
 // Genetics and morpher results
-extern CheckedArray<Vost_Prog, 100> MW_Kid;
-extern CheckedArray<Vost_Prog, 20001> TopKids;
 extern std::int64_t TopKidsCount;
 extern std::int64_t Win_GENE;
 extern QByteArray tiroMstr;
@@ -92,7 +89,6 @@ void reset();
 
 namespace ZZZZA {
 extern bool MacX;
-extern CheckedArray<Vost_Prog, 10001> COPX;  // the preset clipboard
 extern std::int64_t COPY_COUNT;
 extern std::int64_t CurrentOS;
 void reset();
@@ -119,7 +115,3 @@ void resetCoreState();
 namespace NewRejModule {
 extern const QString SYNTH_NAME;
 }
-
-// Every module's state back to its initial value. Modules outside the core add their own
-// reset call here.
-void resetAllGlobalState();

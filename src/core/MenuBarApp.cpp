@@ -1,7 +1,5 @@
 #include "core/MenuBarApp.h"
 
-#include "core/App.h"
-
 #include <QMenu>
 
 MenuBarApp::MenuBarApp(QWidget *parent) : QMenuBar(parent)
@@ -23,13 +21,7 @@ QMenu *MenuBarApp::addEditMenu(QMenuBar *bar)
     banks->setObjectName(QStringLiteral("EditBanks"));
     QAction *voice = edit->addAction(QStringLiteral("Editing Panel"));
     voice->setObjectName(QStringLiteral("VoiceMenu"));
-    QObject::connect(banks, &QAction::triggered, [] {
-        if (App *a = App::instance())
-            a->_EditBanks_Action();
-    });
-    QObject::connect(voice, &QAction::triggered, [] {
-        if (App *a = App::instance())
-            a->_VoiceMenu_Action();
-    });
+    QObject::connect(banks, &QAction::triggered, [] { AppMenuView::current()._EditBanks_Action(); });
+    QObject::connect(voice, &QAction::triggered, [] { AppMenuView::current()._VoiceMenu_Action(); });
     return edit;
 }

@@ -3,9 +3,18 @@
 // bringing the main window forward. On macOS a parentless menu bar is the one shown
 // while no window has its own; elsewhere the main window carries the same items.
 
+#include "core/View.h"
+
 #include <QMenuBar>
 
 class QMenu;
+
+// The application's own Edit commands, which the application object implements.
+class AppMenuView : public View<AppMenuView> {
+public:
+    virtual bool _EditBanks_Action() { return false; }
+    virtual bool _VoiceMenu_Action() { return false; }
+};
 
 class MenuBarApp : public QMenuBar {
     Q_OBJECT

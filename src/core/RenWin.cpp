@@ -2,6 +2,7 @@
 
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/Migration_Module.h"
 #include "core/Pictures.h"
 #include "library/QRN_FileM_Module.h"

@@ -3,7 +3,6 @@
 #include "core/AtomicFile.h"
 #include "core/GlobalState.h"
 #include "core/Paths.h"
-#include "midi/Midi_Module_State.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -21,10 +20,11 @@ QString oneLine(const QString &value)
 }
 
 QString number(std::int64_t v) { return QString::number(v); }
-QString flag(bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); }
-bool isOn(const QString &line) { return line.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
-bool isOff(const QString &line) { return line.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0; }
 } // namespace
+
+QString flagLine(bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); }
+bool isOnLine(const QString &line) { return line.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
+bool isOffLine(const QString &line) { return line.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0; }
 
 QString settingsFilePath(int channel)
 {
@@ -139,36 +139,6 @@ bool ReadWriteIni(const QString &mode)
     return true;
 }
 
-bool ReadWriteMidi(const QString &mode)
-{
-    using namespace Midi_Module;
-    if (mode == QLatin1String("R")) {
-        QString l[51];
-        if (!Read_TextFile(MidiSettingsChannel, l, 51))
-            return true;
-        MIDI_IN_NUMBER = lineToInteger(l[0]);
-        MIDI_OUT_NUMBER = lineToInteger(l[1]);
-        MIDI_KBD_NUMBER = lineToInteger(l[2]);
-        MIDI_IN_STRING = l[3];
-        MIDI_KBD_STRING = l[4];
-        MIDI_OUT_STRING = l[5];
-        if (isOn(l[6]))
-            MI_ClockOn = true;
-        MI_Update = !isOff(l[7]);
-        for (int i = 2; i < SettingsFlagCount; ++i)
-            *settingsFlag(i) = isOn(l[6 + i]);
-        return true;
-    }
-    if (mode == QLatin1String("W")) {
-        QStringList l;
-        l << number(MIDI_IN_NUMBER) << number(MIDI_OUT_NUMBER) << number(MIDI_KBD_NUMBER)
-          << MIDI_IN_STRING << MIDI_KBD_STRING << MIDI_OUT_STRING;
-        for (int i = 0; i < SettingsFlagCount; ++i)
-            l << flag(*settingsFlag(i));
-        return Write_TextFile(MidiSettingsChannel, l);
-    }
-    return true;
-}
 } // namespace Additions_Module
 
 namespace app_module {

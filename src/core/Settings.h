@@ -27,7 +27,13 @@ bool Read_TextFile(int channel, QString *lines, int capacity);
 // "R" reads the main settings file into the properties, "W" writes them; the result is
 // false only when a write failed.
 bool ReadWriteIni(const QString &mode);
+// The same for the MIDI settings file (its properties belong to the MIDI layer: midi/MidiSettings.cpp).
 bool ReadWriteMidi(const QString &mode);
+
+// Flag lines: "on" and "off", read in any case.
+QString flagLine(bool v);
+bool isOnLine(const QString &line);
+bool isOffLine(const QString &line);
 
 // A number line: decimal text truncated toward zero; anything not starting with a number is 0.
 std::int64_t lineToInteger(const QString &line);

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/MakerAddress.h"
 #include "core/Paths.h"
 #include "library/QRN_FileM_Module.h"

@@ -2,9 +2,11 @@
 
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/TextResources.h"
-#include "library/LibraryHooks.h"
-#include "library/MainWindowView.h"
+#include "library/LibraryViews.h"
+#include "params/WindowViews.h"
+#include "protocol/ProtocolViews.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
@@ -59,7 +61,7 @@ bool Save_Vost(const QString &path)
 
 bool Save_MR_Vost(const QString &path)
 {
-    return QRN_FileM_Module::Save_File(path, BankMarker + KD_Image::bankBody([](int n) { return LibraryHooks::mirranePreset(n); }));
+    return QRN_FileM_Module::Save_File(path, BankMarker + KD_Image::bankBody([](int n) { return MirraneView::current().MIRR_P(n); }));
 }
 
 bool Load_Vost_File(const QString &path)
@@ -280,7 +282,7 @@ void PASTE_PRESET_kd(int first)
 
 void CopyFromTopToLib()
 {
-    if (!LibraryHooks::geneticsOpened() || LibraryHooks::topOffspringRows() <= 0) {
+    if (!A_____A::Win_GENE != 0 || GeneticsView::current().topOffspringRows() <= 0) {
         Dialogs::current().okBox(QStringLiteral("Nothing to paste!"));
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/CUB_Patch_scrip.h"
 #include "library/QRN_FileM_Module.h"
 

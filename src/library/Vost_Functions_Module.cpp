@@ -1,10 +1,12 @@
 #include "library/Vost_Functions_Module.h"
 
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/TextResources.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryHooks.h"
-#include "library/MainWindowView.h"
+#include "library/LibraryViews.h"
+#include "params/WindowViews.h"
+#include "protocol/ProtocolViews.h"
 #include "protocol/KD_Protocol.h"
 
 namespace Vost_Functions_Module {
@@ -51,8 +53,8 @@ void RECEIVEALLFUN(std::int64_t mode)
     if (mode != 0)
         return;
     A_____A::Receive_TYPE = 1;
-    LibraryHooks::showReceiveWindow();
+    ReceiveWindowView::current().Show();
 }
 
-void TRANSMITALLFUN() { LibraryHooks::showTransBank(); }
+void TRANSMITALLFUN() { TransmitWindowView::current().ShowTransBank(); }
 } // namespace Vost_Functions_Module

@@ -3,8 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryHooks.h"
-#include "library/MainWindowView.h"
+#include "library/LibraryViews.h"
+#include "params/WindowViews.h"
+#include "protocol/ProtocolViews.h"
 #include "protocol/KD_Protocol.h"
 #include "library/QRN_FileM_Module.h"
 

@@ -1,6 +1,8 @@
 #include "mainwindow/MBANK.h"
 
-#include "core/App.h"
+#include "core/Quit.h"
+
+#include <QCoreApplication>
 #include "core/MenuBarApp.h"
 
 #include "midi/MIDI_IO.h"

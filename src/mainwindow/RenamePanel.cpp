@@ -1,11 +1,12 @@
 #include "mainwindow/RenamePanel.h"
 
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/QRN_FileM_Module.h"
 #include "params/NameAlphabet.h"
-#include "params/ParamChange.h"
+#include "protocol/ParamChange.h"
 #include "params/ParamStore.h"
-#include "params/ParamView.h"
+#include "params/WindowViews.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/PairPacking.h"
 
@@ -29,10 +30,10 @@ void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, st
             A_____A::MParV[i] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[i - 1])));
         KD_Module::ChangeParam(38, static_cast<float>(category));
         KD_Module::ChangeParam(1, static_cast<float>(KD_Module::get_MParV(1)));
-        if (ParamView *main = ParamViews::mainPanel())
+        if (ParamView *main = MainWindowView::current().panel())
             main->SetLCD(name, true);
         if (A_____A::EDIT_KD_ON)
-            if (ParamView *edit = ParamViews::editPanel())
+            if (ParamView *edit = EditWindowView::current().panel())
                 edit->SetLCD(name, true);
     }
 }

@@ -1,4 +1,5 @@
 #include "midi/MIDI_IO.h"
+#include "midi/Midi_Module.h"
 
 #include "core/GlobalState.h"
 #include "editor/EditorControls.h"
@@ -77,11 +78,6 @@ MIDI_IO *MIDI_IO::instance()
 }
 
 bool MIDI_IO::exists() { return !theWindow.isNull(); }
-
-void MIDI_IO::registerWiring()
-{
-    Midi_Module::setStatusProvider([]() -> Midi_Module::StatusSink * { return MIDI_IO::instance(); });
-}
 
 void MIDI_IO::setNotePlayer(NotePlayer *p) { notePlayer = p; }
 

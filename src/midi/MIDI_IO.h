@@ -1,11 +1,11 @@
 #pragma once
 // The "MIDI Setup" window. Besides letting the user pick the ports, the global channel
 // and the note velocity, its single instance carries the connection status and the four
-// MIDI timers, shown or not: it is the StatusSink of the MIDI layer. Created hidden on
+// MIDI timers, shown or not: it is the MIDI layer's MidiSetupView. Created hidden on
 // first use. In the macOS-like flavour closing destroys it and the next request makes a
 // fresh one; in the Windows flavour closing only hides it until the program quits.
 
-#include "midi/Midi_Module.h"
+#include "midi/MidiViews.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -20,13 +20,11 @@ class MSButton;
 class MChannelClass;
 class msCheckClass;
 
-class MIDI_IO : public QDialog, public Midi_Module::StatusSink {
+class MIDI_IO : public QDialog, public MidiSetupView {
     Q_OBJECT
 public:
     static MIDI_IO *instance();
     static bool exists();
-    // Makes the window the MIDI layer's status sink (start-up wiring).
-    static void registerWiring();
 
     // What TimerNote needs of the computer-keyboard note player.
     class NotePlayer {
@@ -91,7 +89,7 @@ public:
     bool DeviceList_Changed();
     void SetViews(int page);
 
-    // StatusSink
+    // MidiSetupView
     void armInterfaceSearch() override;
     void startIdleTimer() override;
     void startNoteRelease() override;

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "midi/MidiBackend.h"
+#include "midi/MidiViews.h"
 
 #include <QList>
 
@@ -10,8 +11,6 @@ namespace Midi_Module {
 namespace {
 QByteArray heldPiece;      // a started SysEx message waiting for its F7
 bool badShown = false;     // "bad" was shown and no send has succeeded since
-std::function<StatusSink *()> statusProvider;
-InputSink inputSink;
 
 constexpr char SOX = char(0xF0);
 constexpr char EOX = char(0xF7);
@@ -126,8 +125,7 @@ QByteArray identityRequest() { return QByteArray("\xF0\x7E\x7F\x06\x01\xF7", 6);
 
 void POLL()
 {
-    if (StatusSink *s = status())
-        s->SetOffLine();
+    MidiSetupView::current().SetOffLine();
     Send_sysex(true, identityRequest());
 }
 
@@ -143,15 +141,4 @@ void outputChanged()
     badShown = false;
 }
 
-void resetSenderState() { outputChanged(); }
-
-void setStatusProvider(std::function<StatusSink *()> provider) { statusProvider = std::move(provider); }
-StatusSink *status() { return statusProvider ? statusProvider() : nullptr; }
-
-void setInputSink(InputSink sink) { inputSink = std::move(sink); }
-void toInputSink(const QByteArray &block)
-{
-    if (inputSink)
-        inputSink(block);
-}
 } // namespace Midi_Module

@@ -1,8 +1,7 @@
 #pragma once
 // The two senders every outgoing MIDI message passes through, the poll and all notes
-// off, the channel rule for status bytes, and the two seams by which the MIDI layer
-// reaches the rest of the program: the connection status (the MIDI Setup window) and the
-// input sink (the protocol's input filter).
+// off, and the channel rule for status bytes. What the MIDI layer reaches above itself
+// (the MIDI Setup window, the input filter) is in midi/MidiViews.h.
 
 #include <QByteArray>
 #include <QString>
@@ -37,31 +36,5 @@ QByteArray identityRequest();
 // The output was closed or changed: a held unfinished SysEx message is dropped and "bad" may be shown
 // again.
 void outputChanged();
-// Held unfinished message and "bad" latch back to their start values.
-void resetSenderState();
 
-// What the MIDI layer needs of the MIDI Setup window, which implements it. Reached
-// through the registered provider, which may create the (hidden) window.
-class StatusSink {
-public:
-    virtual ~StatusSink() = default;
-    virtual void SetOffLine() = 0;
-    virtual void SetOnLine(const QString &text) = 0;
-    // SearchForIF fires once, one second from now.
-    virtual void armInterfaceSearch() = 0;
-    // WinMidiTimer repeats every 100 ms (Windows flavour).
-    virtual void startIdleTimer() = 0;
-    // TimerNote repeats every 10 ms until no key is held.
-    virtual void startNoteRelease() = 0;
-    // The controller port was switched off by the program: the check box shows unticked.
-    virtual void controllerSwitchedOff() = 0;
-};
-void setStatusProvider(std::function<StatusSink *()> provider);
-// The status sink, or nullptr when none is registered.
-StatusSink *status();
-
-// Where every block from the synthesizer input goes, on the UI thread, in order.
-using InputSink = std::function<void(const QByteArray &block)>;
-void setInputSink(InputSink sink);
-void toInputSink(const QByteArray &block);
 } // namespace Midi_Module

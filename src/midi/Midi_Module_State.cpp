@@ -38,7 +38,7 @@ void reset()
     MIDIPORT_IN_NAME.fill(QString());
     MIDIPORT_OUT_COUNT = MIDIPORT_IN_COUNT = 0;
     MC_Enabled = false;
-    resetSenderState();
+    outputChanged();
     for (int i = 0; i < SettingsFlagCount; ++i)
         *settingsFlag(i) = false;
 }

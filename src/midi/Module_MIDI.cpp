@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "core/Settings.h"
 #include "midi/MidiBackend.h"
+#include "midi/MidiViews.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_Module_State.h"
 
@@ -100,8 +101,7 @@ void freeControllerPortFor(std::int64_t n)
     Module_MIDI::KbdDeactivate();
     MIDI_KBD_STRING.clear();
     MC_Enabled = false;
-    if (StatusSink *s = status())
-        s->controllerSwitchedOff();
+    MidiSetupView::current().controllerSwitchedOff();
 }
 
 bool createClient()
@@ -212,7 +212,7 @@ bool KillMidi_OSX()
 void MidiInPortInClass_Read(const QByteArray &message)
 {
     if (!message.isEmpty())
-        toInputSink(message);
+        MidiInputView::current().received(message);
 }
 
 void MidiInPortKbdClass_Read(const QByteArray &message) { thru(message, false); }
@@ -272,7 +272,7 @@ void MyWindowsMidiInputMBS_Data(const QByteArray &message)
         return;
     const int s = static_cast<unsigned char>(message[0]);
     if (s == 0xF0) {
-        toInputSink(message);   // SysEx, whole
+        MidiInputView::current().received(message);   // SysEx, whole
         return;
     }
     if (s < 0x80)
@@ -282,7 +282,7 @@ void MyWindowsMidiInputMBS_Data(const QByteArray &message)
     QByteArray block(3, '\0');
     for (int i = 0; i < 3 && i < message.size(); ++i)
         block[i] = message[i];
-    toInputSink(block);
+    MidiInputView::current().received(block);
 }
 
 void MyWindowsMidiKeyboardMBS_Data(const QByteArray &message) { thru(message, true); }
@@ -356,8 +356,7 @@ void Initialize_MIDI_OSX() { createClient(); }
 void Initialize_MIDI_PC()
 {
     createClient();
-    if (StatusSink *s = status())
-        s->startIdleTimer();
+    MidiSetupView::current().startIdleTimer();
 }
 
 void MIDI_DEVICE_NAMES()
@@ -393,8 +392,7 @@ void MIDI_INITIALIZE()
     MIDI_OUT_ACTIVATE();
     MIDI_IN_ACTIVATE();
     MIDI_KBD_ACTIVATE();
-    if (StatusSink *s = status())
-        s->armInterfaceSearch();
+    MidiSetupView::current().armInterfaceSearch();
 }
 
 void MIDI_OUT_ACTIVATE()

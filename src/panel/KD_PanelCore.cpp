@@ -52,7 +52,7 @@ KD_PanelCore::KD_PanelCore(bool small, std::int64_t labelSize, std::int64_t widt
     LoadScale();
 }
 
-KD_PanelCore::~KD_PanelCore() { ParamViews::unregisterPanel(this); }
+KD_PanelCore::~KD_PanelCore() = default;
 
 VornCnt *KD_PanelCore::ParC(std::int64_t id) const
 {

@@ -4,7 +4,7 @@
 
 #include "core/GlobalState.h"
 #include "params/ParamTables.h"
-#include "params/ParamView.h"
+#include "params/WindowViews.h"
 
 namespace KD_Module {
 namespace {
@@ -77,9 +77,9 @@ void ActiveSensing(std::int64_t controller, std::int64_t value)
         Vost_Edit_Module::UpdKn[id] = true;
         // One timer start per batch; the timer's pass sets CCtmr back to 0. Without a
         // registered timer nothing would ever reset it, so it stays 0.
-        if (Vost_Edit_Module::CCtmr == 0 && ParamViews::hasKnobTimer()) {
+        if (Vost_Edit_Module::CCtmr == 0 && MainWindowView::current().hasKnobTimer()) {
             Vost_Edit_Module::CCtmr = 1;
-            ParamViews::startKnobTimer();
+            MainWindowView::current().startKnobTimer();
         }
         return;
     }
@@ -89,16 +89,16 @@ void ActiveSensing(std::int64_t controller, std::int64_t value)
     }
     if (controller == 36) {
         A_____A::MParV[98] = static_cast<float>(value);
-        ParamViews::startArpTimer();
+        MainWindowView::current().startArpTimer();
         return;
     }
     std::int64_t id = 0, shown = 0;
     if (!panelOnly(controller, value, id, shown))
         return;
-    if (ParamView *p = ParamViews::mainPanel())
+    if (ParamView *p = MainWindowView::current().panel())
         p->SetValue(id, shown, true);
     if (A_____A::EDIT_KD_ON)
-        if (ParamView *p = ParamViews::editPanel())
+        if (ParamView *p = EditWindowView::current().panel())
             p->SetValue(id, shown, true);
 }
 } // namespace KD_Module

@@ -1,5 +1,6 @@
 #include "params/LabelModule.h"
 
+#include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "params/NameAlphabet.h"
 
@@ -8,7 +9,6 @@
 
 namespace LabelModule {
 namespace {
-std::function<void()> beepHook;
 
 template <std::size_t N>
 QString pick(const std::array<const char *, N> &list, std::int64_t index)
@@ -90,8 +90,6 @@ constexpr struct {
 };
 } // namespace
 
-void setBeepHook(std::function<void()> hook) { beepHook = std::move(hook); }
-
 QString Preset_Lab(std::int64_t id)
 {
     if (id >= 1 && id <= 13)
@@ -121,8 +119,7 @@ QString Get_Label(std::int64_t id, std::int64_t value)
     for (const auto &l : Lists)
         if (l.id == id)
             return l.list(value);
-    if (beepHook)
-        beepHook();
+    Dialogs::current().beep();
     return QString();
 }
 

@@ -14,12 +14,8 @@ QString Preset_Lab(std::int64_t id);
 
 // The text of a parameter value. Knob values are given in the form the user sees
 // (65535 minus the stored value), every other value as stored. An id without a value
-// text plays the alert sound once and gives the empty text.
+// text plays the alert sound once (through the dialog seam) and gives the empty text.
 QString Get_Label(std::int64_t id, std::int64_t value);
-
-// The alert sound of Get_Label. The program installs the platform beep at start-up;
-// without a hook nothing sounds.
-void setBeepHook(std::function<void()> hook);
 
 QString Lab_ArpClockDiv(std::int64_t index);
 QString Lab_GlobLFODiv(std::int64_t index);

@@ -1,14 +1,6 @@
 #pragma once
-// The seam between the parameter model and the windows that show parameters. The model
-// layer never includes a window header: the main window and the editing window register
-// their front panels here when they create them and unregister them when they are
-// destroyed, and the main window registers the starts of its two redraw timers.
-
-#include <QString>
-#include <cstdint>
-#include <functional>
-
-// A front panel as the parameter model sees it.
+// A front panel as the parameter model sees it. The windows that own a panel hand it out
+// through their views (MainWindowView::panel(), EditWindowView::panel()).
 //
 // Contract of SetValue(id, value, paint):
 // - id is a parameter id; a panel ignores every id it has no control for (the name
@@ -19,6 +11,10 @@
 //   decode to -1 or to a value past the end of a control's list. A panel must never index
 //   a picture, list or table with the value unchecked.
 // - paint true: the panel redraws the changed control now.
+
+#include <QString>
+#include <cstdint>
+
 class ParamView {
 public:
     virtual ~ParamView() = default;
@@ -31,27 +27,3 @@ public:
         (void)redraw;
     }
 };
-
-namespace ParamViews {
-// The main window's panel (MBANK.KDC) and the editing window's panel (KDEDIT.KDC); nullptr
-// while none is registered. Registering nullptr unregisters.
-void setMainPanel(ParamView *panel);
-void setEditPanel(ParamView *panel);
-ParamView *mainPanel();
-ParamView *editPanel();
-
-// Unregisters the panel only if it is still the registered one (for destructors).
-void unregisterPanel(ParamView *panel);
-
-// The main window's timer starts: the knob timer (repeating, its pass over the flagged
-// knobs resets Vost_Edit_Module::CCtmr) and the arpeggiator-rate timer (single shot).
-void setKnobTimerStart(std::function<void()> start);
-void setArpTimerStart(std::function<void()> start);
-bool hasKnobTimer();
-// Start the timer; false when no timer is registered.
-bool startKnobTimer();
-bool startArpTimer();
-
-// Forgets every registration (tests).
-void reset();
-} // namespace ParamViews

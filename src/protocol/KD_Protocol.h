@@ -1,7 +1,7 @@
 #pragma once
 // The preset image, the SysEx messages exchanged with the synthesizer, the input filter and
-// the dispatch of incoming messages. Targets outside the protocol (windows, library,
-// parameter model) are reached through the routing table of KD_Routes.h.
+// the dispatch of incoming messages. Windows and the subsystems above the protocol are
+// reached through the views of protocol/ProtocolViews.h and params/WindowViews.h.
 
 #include "protocol/Vost_Prog.h"
 
@@ -75,5 +75,5 @@ constexpr qsizetype SysexCap = 65536;
 void setDispatchObserver(std::function<void(const QByteArray &message)> observer);
 }
 
-// Protocol state back to its initial values (called by resetAllGlobalState).
+// Protocol state back to its initial values.
 void resetProtocolState();

@@ -1,6 +1,6 @@
 #include "protocol/KD_Protocol.h"
 
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 #include "protocol/Global_Module.h"
 
 void resetProtocolState()

@@ -1,6 +1,7 @@
 #include "protocol/Global_Module.h"
 #include "protocol/KD_Protocol.h"
-#include "protocol/KD_Routes.h"
+#include "midi/MidiViews.h"
+#include "protocol/ProtocolViews.h"
 #include "protocol/PairPacking.h"
 
 #include "core/GlobalState.h"
@@ -9,7 +10,6 @@
 using KD_Pack::byteAt;
 
 namespace {
-KD_Routes::Table &R() { return KD_Routes::routes(); }
 
 std::function<void(const QByteArray &)> dispatchObserver;
 
@@ -50,12 +50,12 @@ void SysexFilter(const QByteArray &block)
             return;
         const std::int64_t controller = byteAt(block, 1), value = byteAt(block, 2);
         if (A_____A::S_H_on && controller == KD_Module::S_H_Cont) {
-            KD_Routes::call(R().S_H_ChangeMorph, KD_Module::S_H_Cont, value);
+            MorpherView::current().ChangeMorph(KD_Module::S_H_Cont, value);
             return;
         }
         if (controller == 0 || controller == 1 || controller == 2 || controller == 33)
             return;
-        KD_Routes::call(R().ActiveSensing, controller, value);
+        InputTargets::current().ActiveSensing(controller, value);
         return;
     }
 
@@ -106,7 +106,7 @@ void MidiExclRec(const QByteArray &m)
         // A dump that did not load leaves the morpher's library request pending.
         if (AddToLib_ON && KD_Pack::isWholeImage(image)) {
             AddToLib_ON = false;
-            KD_Routes::call(R().Libra_AddCurrent);
+            InputTargets::current().Libra_AddCurrent();
         }
         break;
     }
@@ -117,7 +117,7 @@ void MidiExclRec(const QByteArray &m)
         if (KD_Pack::dataStart(m) < 0)
             break;   // no packed data to show: the last good settings stay
         Global_Data = m;
-        KD_Routes::call(R().GLB_Display);
+        GlobalsView::current().Display();
         break;
     default:
         break;
@@ -155,8 +155,8 @@ void DeviceInq(const QByteArray &m)
     if (!complete)
         return;   // a reply cut short is ignored as a whole
     if (A_____A::Update_ON != 0)
-        KD_Routes::call(R().M_UP_Success, m);
+        UpdaterView::current().Success(m);
     else
-        KD_Routes::call(R().MIDI_IO_SetOnLine, text);
+        MidiSetupView::current().SetOnLine(text);
 }
 } // namespace KD_Module

@@ -1,5 +1,5 @@
 #include "protocol/KD_Protocol.h"
-#include "protocol/KD_Routes.h"
+#include "params/WindowViews.h"
 #include "protocol/PairPacking.h"
 
 #include "core/GlobalState.h"
@@ -64,7 +64,7 @@ void Transmit_Preset(const Vost_Prog &preset, std::int64_t slot)
     if (!inBank(slot))
         return;
     if (!KD_Pack::isWholeImage(preset.Data)) {
-        KD_Routes::call(KD_Routes::routes().MBANK_Stat, NoticeNotSent);
+        MainWindowView::current().setStatus(NoticeNotSent);
         return;
     }
     const QByteArray m = preset.Format_Preset(slot);
@@ -76,7 +76,7 @@ void Transmit_Preset(const Vost_Prog &preset, std::int64_t slot)
 void Transmit_Panel(const QByteArray &image)
 {
     if (!KD_Pack::isWholeImage(image)) {
-        KD_Routes::call(KD_Routes::routes().MBANK_Stat, NoticeNotSent);
+        MainWindowView::current().setStatus(NoticeNotSent);
         return;
     }
     Midi_Module::Send_sysex(true, EditDumpMessage(image));

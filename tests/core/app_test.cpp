@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 #include "core/GlobalState.h"
 #include "core/Migration_Module.h"
 #include "mainwindow/MBANK.h"

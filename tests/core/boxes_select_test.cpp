@@ -1,7 +1,9 @@
 // The question and message boxes, through the real dialog seam, and the first-start
 // model choice.
-#include "core/App.h"
+#include "app/Subsystems.h"
+#include "app/App.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/MessageBoxes.h"
 #include "core/QtDialogs.h"
 #include "core/SelectKD.h"

@@ -1,6 +1,8 @@
+#include "app/Subsystems.h"
 #include "core/AtomicFile.h"
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/NoteNames.h"
 #include "core/Paths.h"
 #include "support/KdTestEnv.h"

@@ -1,6 +1,7 @@
 // The rename window: opening per rename type, the name filter, the category pop-up, what
 // OK hands on, and its paint.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/Pictures.h"
 #include "core/RenWin.h"
 #include "mainwindow/RenamePanel.h"

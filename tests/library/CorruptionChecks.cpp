@@ -1,9 +1,9 @@
 #include "CorruptionChecks.h"
 
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryHooks.h"
-#include "library/MainWindowView.h"
+#include "support/FakeViews.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
 #include "library/LibraryFixtures.h"
@@ -154,7 +154,6 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
 {
     QStringList broken;
     RecordingMainWindowView view;
-    LibraryHooks::showTransBank = [] {};
     A_____A::KDModel = 1;   // the default preset comes from the run's own Resources folder
 
     // Bank file into the user bank.

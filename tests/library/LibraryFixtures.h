@@ -3,6 +3,7 @@
 // name, category and a marker byte, so a preset in the wrong place is easy to see.
 
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>

@@ -1,7 +1,8 @@
 // Bank files, library files, the library's operations, the clipboard and the bank commands.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryHooks.h"
+#include "support/FakeViews.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "support/FakeMidiBackend.h"
@@ -23,7 +24,6 @@ protected:
     void SetUp() override
     {
         KdTestEnv::SetUp();
-        LibraryHooks::showTransBank = [this] { ++transmitWindows; };
         KD_Module::Load_Dorran();
         A_____A::QHEAD = QByteArray::fromHex("F00405");
         midi.createClient();
@@ -38,7 +38,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingMainWindowView view;
     FakeMidiBackend midi;
-    int transmitWindows = 0;
+    FakeTransmitWindow transmit;
+    const int &transmitWindows = transmit.shown;
     QList<QPair<int, QByteArray>> sent;       // preset dumps: slot and image
     QList<QByteArray> panelSent;              // edit-buffer dumps: image
 
@@ -139,7 +140,8 @@ TEST_F(BankLibTest, BankWritersEmit169BytesPerSlot)
     EXPECT_EQ(file.mid(12 + 169 * 4, 169), QByteArray(169, '\0'));
 
     // The Mirrane bank shown goes out in the same layout.
-    LibraryHooks::mirranePreset = [](int n) { return preset(QString("Mirr %1").arg(n), 1, n % 64); };
+    FakeMirrane mirrane;
+    mirrane.slot = [](int n) { return preset(QString("Mirr %1").arg(n), 1, n % 64); };
     ASSERT_TRUE(ZZZZA::Save_MR_Vost(prefsDir() + "m.vkd"));
     dialogs.yesNo = {false};
     ASSERT_TRUE(ZZZZA::Load_Vost_File(prefsDir() + "m.vkd"));
@@ -462,7 +464,8 @@ TEST_F(BankLibTest, AddFromTopOffspring)
     A_____A::Win_GENE = 1;
     ZZZZA::CopyFromTopToLib();   // opened, but its list is empty
     EXPECT_EQ(dialogs.messages().size(), 2);
-    LibraryHooks::topOffspringRows = [] { return 2; };
+    FakeGenetics genetics;
+    genetics.rows = 2;
     A_____A::Cur_Cat = 12;
     ZZZZA::CopyFromTopToLib();
     EXPECT_EQ(namesOf(12), QStringList({"K0", "K1"}));
@@ -536,8 +539,8 @@ TEST_F(BankLibTest, PanelCommands)
     Vost_Functions_Module::INITIALPANELFUN();
     EXPECT_EQ(panelSent.size(), 1);
 
-    int receiveWindows = 0;
-    LibraryHooks::showReceiveWindow = [&] { ++receiveWindows; };
+    FakeReceiveWindow receive;
+    const int &receiveWindows = receive.shown;
     Vost_Functions_Module::RECEIVEALLFUN(1);
     EXPECT_EQ(receiveWindows, 0);
     Vost_Functions_Module::RECEIVEALLFUN(0);

@@ -1,5 +1,6 @@
 // The Cubase patch-name script and the Cakewalk instrument file, line by line.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/CUB_Patch_scrip.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/LibraryFixtures.h"

@@ -1,5 +1,6 @@
 // File dialogs by kind, the extension rule, whole-file input and output, name helpers.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/Paths.h"
 #include "library/CUB_Patch_scrip.h"
 #include "library/LibraryFiles.h"

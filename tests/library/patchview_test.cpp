@@ -1,5 +1,6 @@
 // The bank viewer window, offscreen: layout, resize, close, listing, buttons and File menu.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "library/CUB_Patch_scrip.h"
 #include "library/PatchView.h"
 #include "library/QRN_FileM_Module.h"

@@ -1,9 +1,11 @@
 // The working bank through the program's own start-up and quit, with the edition chosen
 // at first start and a damaged file kept.
-#include "core/App.h"
+#include "app/Subsystems.h"
+#include "app/App.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/SelectKD.h"
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 #include "library/Vost_Lib_Module.h"
 #include "protocol/KD_Protocol.h"
 #include "library/LibraryFixtures.h"

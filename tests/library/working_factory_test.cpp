@@ -1,8 +1,9 @@
 // The working bank between runs, the factory banks and the default preset.
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "core/Paths.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryHooks.h"
+#include "support/FakeViews.h"
 #include "library/Vost_Bank.h"
 #include "library/LibraryFixtures.h"
 #include "support/FakeMidiBackend.h"
@@ -21,7 +22,6 @@ protected:
     {
         KdTestEnv::SetUp();
         useEmptyResources();
-        LibraryHooks::showTransBank = [this] { ++sends; };
         midi.createClient();
         midi.openOutput(0);
         midi.onSend = [this](const QByteArray &) { ++sends; };
@@ -45,6 +45,7 @@ protected:
     RecordingMainWindowView view;
     FakeMidiBackend midi;
     int sends = 0;
+    FakeTransmitWindow transmit;   // a bank transmit would send too
 };
 
 TEST_F(WorkingFactoryTest, FirstStartThenQuitAndRestartRestoresTheBank)
@@ -151,7 +152,7 @@ TEST_F(WorkingFactoryTest, FactoryBanksLoadWithTheirStatusAndSendNothing)
         EXPECT_EQ(ZZZZA::Get_Vost_Factory(c.kind).size(), 16900);
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(sends + transmit.shown, 0);
     EXPECT_EQ(view.bankRedraws, 3);
     for (int kind : {-1, 2, 4, 5}) {
         ZZZZA::Load_Vost_Factory(kind);

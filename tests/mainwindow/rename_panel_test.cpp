@@ -13,6 +13,7 @@ protected:
     {
         ProtocolTest::SetUp();
         views.registerAll();
+        rec.usePanelsOf(&MainWindowView::current(), &EditWindowView::current());
     }
     static QByteArray cc(int controller, int value) { return QByteArray::fromHex("B0") + char(controller) + char(value); }
 };

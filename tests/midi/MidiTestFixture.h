@@ -1,16 +1,17 @@
 #pragma once
 // The MIDI layer on a scripted back end: a fresh Preferences folder, scripted dialogs,
-// a recording status sink and a recording input sink.
+// a recording MIDI Setup view and a recording input view.
 
 #include "core/GlobalState.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_Module_State.h"
 #include "midi/Module_MIDI.h"
 #include "support/FakeMidiBackend.h"
+#include "support/FakeViews.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
-class RecordingStatus : public Midi_Module::StatusSink {
+class RecordingStatus : public MidiSetupView {
 public:
     QStringList calls;
     void SetOffLine() override { calls << "offline"; }
@@ -27,13 +28,12 @@ protected:
     {
         KdTestEnv::SetUp();
         ZZZZA::MacX = true;
-        Midi_Module::setStatusProvider([this] { return &status; });
-        Midi_Module::setInputSink([this](const QByteArray &b) { blocks << b; });
+        MidiSetupView::install(&status);
+        input.onBlock = [this](const QByteArray &b) { blocks << b; };
     }
     void TearDown() override
     {
-        Midi_Module::setStatusProvider(nullptr);
-        Midi_Module::setInputSink(nullptr);
+        MidiSetupView::uninstall(&status);
         KdTestEnv::TearDown();
     }
     static QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
@@ -58,4 +58,5 @@ protected:
     FakeMidiBackend midi;
     RecordingStatus status;
     QList<QByteArray> blocks;
+    FakeInput input;
 };

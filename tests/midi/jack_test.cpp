@@ -2,8 +2,10 @@
 // synthesizer running as its own program. The server is started by scripts/test (dummy
 // driver). Without a server the test is skipped, except under CI=true, where it fails.
 
-#include "core/App.h"
+#include "app/App.h"
+#include "app/Wiring.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiListClass.h"
 #include "midi/Midi_Module.h"
@@ -11,6 +13,7 @@
 #include "midi/Module_MIDI.h"
 #include "midi/RtMidiBackend.h"
 #include "protocol/KD_Protocol.h"
+#include "support/FakeViews.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
@@ -73,8 +76,6 @@ protected:
     {
         if (MIDI_IO::exists())
             delete MIDI_IO::instance();
-        Midi_Module::setStatusProvider(nullptr);
-        Midi_Module::setInputSink(nullptr);
         if (backend_) {
             backend_->shutdown();
             MidiBackend::install(nullptr);
@@ -99,13 +100,14 @@ protected:
         backend_ = std::make_unique<RtMidiBackend>();
         MidiBackend::install(backend_.get());
         for (const App::Step &step : App::startupSteps())
-            if (QStringList{"Routes", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
+            if (QStringList{"Views", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
                 step.run();
         // Record what arrives, then hand it to the program's filter as before.
-        Midi_Module::setInputSink([this](const QByteArray &b) {
+        input_.onBlock = [this](const QByteArray &b) {
             arrived_ << b;
             Midi_KD_Module::SysexFilter(b);
-        });
+        };
+        MidiInputView::install(&input_);
     }
     bool heard(const QByteArray &m) { return waitFor([&] { return heard_.contains(QString::fromLatin1(m.toHex())); }); }
 
@@ -113,6 +115,7 @@ protected:
     QProcess synth_;
     QStringList heard_;   // every message the synthesizer received, as hex lines
     QList<QByteArray> arrived_;
+    FakeInput input_;
     std::unique_ptr<RtMidiBackend> backend_;
     QByteArray savedApi_;
 };
@@ -203,7 +206,7 @@ TEST_F(RtMidiNoService, ExactlyOneBoxAndTheProgramGoesOn)
         RtMidiBackend backend;
         MidiBackend::install(&backend);
         ZZZZA::MacX = true;
-        MIDI_IO::registerWiring();
+        AppWiring::installMidiSetupView();
         Module_MIDI::MIDI_INITIALIZE();
         EXPECT_EQ(dialogs.messages(), QStringList{"Couldn't create a MIDI Client..."});
         EXPECT_FALSE(backend.openOutput(0, "x"));
@@ -223,7 +226,7 @@ TEST_F(RtMidiNoService, ExactlyOneBoxAndTheProgramGoesOn)
         EXPECT_EQ(readFile(prefsDir() + "brskdv.ini").count('\n'), 24);
         EXPECT_EQ(dialogs.messages().size(), 1);
         delete w;
-        Midi_Module::setStatusProvider(nullptr);
+        MidiSetupView::install(nullptr);
         MidiBackend::install(nullptr);
     }
     qputenv("KD_MIDI_API", saved);

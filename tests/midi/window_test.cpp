@@ -1,6 +1,7 @@
 #include "MidiTestFixture.h"
 
-#include "core/App.h"
+#include "app/App.h"
+#include "app/Wiring.h"
 #include "editor/EditorControls.h"
 #include "mainwindow/MBANK.h"
 #include "midi/KeyState.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         MidiTest::SetUp();
-        MIDI_IO::registerWiring();
+        AppWiring::installMidiSetupView();
         midi.inputs = {"Synth", "Keys", "Other"};
         midi.outputs = {"Synth", "Other"};
     }
@@ -492,7 +493,7 @@ TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheS
     midi.outputs = {"system:midi_playback_1", "RT-9-01:RT-9", "Kestle Dorran Editor-02:outport"};
     // The program's own wiring: routes, the input filter, then MIDI start-up (no settings file).
     for (const App::Step &step : App::startupSteps())
-        if (QStringList{"Routes", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
+        if (QStringList{"Views", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
             step.run();
     MIDI_IO *w = MIDI_IO::instance();
     ASSERT_TRUE(w->SearchForIF->isActive());

@@ -49,7 +49,8 @@ TEST_F(ControllerInputTest, KnobBurstStoresInvertedValuesFlagsEachKnobAndStartsT
 
 TEST_F(ControllerInputTest, KnobMovesBeforeTheMainWindowHasATimerLeaveTheBatchOpen)
 {
-    ParamViews::reset();
+    MainWindowView::install(nullptr);   // no main window yet
+    EditWindowView::install(nullptr);
     ActiveSensing(3, 127);
     EXPECT_EQ(MParV[25], 511.0f);
     EXPECT_TRUE(Vost_Edit_Module::UpdKn[25]);
@@ -122,7 +123,7 @@ TEST_F(ControllerInputTest, PanelsShowOnlyWhereTheyAreOpen)
 
     views.shown.clear();
     A_____A::EDIT_KD_ON = true;
-    ParamViews::setMainPanel(nullptr);
+    views.setMainPanel(nullptr);
     ActiveSensing(105, 64);
     EXPECT_EQ(views.shown, (QList<ShownValue>{{"edit", 207, 1, true}}));
 }

@@ -2,6 +2,7 @@
 #include "params/LabelModule.h"
 #include "params/ParamTables.h"
 #include "support/KdTestEnv.h"
+#include "support/ScriptedDialogs.h"
 
 #include <functional>
 
@@ -9,17 +10,13 @@ using namespace LabelModule;
 
 class LabelsTest : public KdTestEnv {
 protected:
-    int beeps = 0;
+    // The alert sounds through the dialog seam.
+    ScriptedDialogs dialogs;
+    int beeps() const { return int(dialogs.shown.count(QStringLiteral("beep"))); }
     void SetUp() override
     {
         KdTestEnv::SetUp();
-        setBeepHook([this] { ++beeps; });
         A_____A::BITRES = 512;
-    }
-    void TearDown() override
-    {
-        setBeepHook(nullptr);
-        KdTestEnv::TearDown();
     }
     // A value menu as the panel builds it: items until the first empty text, at most 128.
     static QStringList menu(const std::function<QString(std::int64_t)> &list)
@@ -73,7 +70,7 @@ TEST_F(LabelsTest, ListsAreDenseAndEmptyPastEitherEnd)
                                 "WH + 1/4", "WH + 1/2", "WH + 1/2 DT", "2 WH", "3 WH", "4 WH", "GLOBAL"};
     EXPECT_EQ(menu(Lab_ArpClockDiv), divisions);
     EXPECT_EQ(menu(Lab_GlobLFODiv), divisions);
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(LabelsTest, FormattedTexts)
@@ -115,7 +112,7 @@ TEST_F(LabelsTest, ValueTextsByParameter)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Get_Label(c.id, c.value), QString::fromLatin1(c.text)) << c.id << " " << c.value;
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps(), 0);
 
     A_____A::BITRES = 256;
     EXPECT_EQ(Get_Label(25, 65535), "255");
@@ -130,9 +127,9 @@ TEST_F(LabelsTest, ValueTextsByParameter)
 TEST_F(LabelsTest, IdsWithoutAValueTextBeepOncePerCall)
 {
     for (std::int64_t id : {0, 14, 15, 38, 44, 58, 66, 202, 205, 210, 610, -1}) {
-        const int before = beeps;
+        const int before = beeps();
         EXPECT_EQ(Get_Label(id, 1), QString()) << id;
-        EXPECT_EQ(beeps, before + 1) << id;
+        EXPECT_EQ(beeps(), before + 1) << id;
     }
 }
 
@@ -161,7 +158,7 @@ TEST_F(LabelsTest, NamesAreExactIncludingTheirSpaces)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Preset_Lab(c.id), QString::fromLatin1(c.name)) << c.id;
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(LabelsTest, EveryMappedRowHasANameAndAValueText)
@@ -172,5 +169,5 @@ TEST_F(LabelsTest, EveryMappedRowHasANameAndAValueText)
         EXPECT_FALSE(Preset_Lab(id).isEmpty()) << id;
         EXPECT_FALSE(Get_Label(id, 0).isEmpty()) << id;
     }
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps(), 0);
 }

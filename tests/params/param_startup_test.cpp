@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 #include "core/GlobalState.h"
 #include "params/LabelModule.h"
 #include "params/ParamStore.h"

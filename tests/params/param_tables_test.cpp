@@ -1,3 +1,4 @@
+#include "app/Subsystems.h"
 #include "core/GlobalState.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"

@@ -1,9 +1,10 @@
 // Input assembly (SysexFilter), dispatch by message type (MidiExclRec) and the identity reply.
 
+#include "app/Subsystems.h"
 #include "ProtocolFixture.h"
 
-#include "collections/Mirrane_Module.h"
-#include "protocol/KD_Routes.h"
+#include "protocol/Mirrane_Module.h"
+#include "support/FakeViews.h"
 
 #include <stdexcept>
 
@@ -91,7 +92,7 @@ TEST_F(Input, DispatchTableOnBytes1_3And4)
         {"too short for byte 4", hex("F0 04 05 05"), {}},
     };
     for (const Case &c : cases) {
-        resetAllGlobalState();
+        resetProgramState();
         KD_Module::Load_Dorran();
         A_____A::EDIT_B_ON = true;
         KD_Module::Global_Data = "old";
@@ -107,14 +108,18 @@ TEST_F(Input, DispatchTableOnBytes1_3And4)
 TEST_F(Input, GonotCoversTheDispatchAndIsClearOnEveryExit)
 {
     // Set during the dispatch of a manufacturer-04 message...
+    struct Globals : InstalledFake<GlobalsView> {
+        std::function<void()> onDisplay;
+        void Display() override { onDisplay(); }
+    } globals;
     bool during = false;
-    KD_Routes::routes().GLB_Display = [&] { during = A_____A::GONOT; };
+    globals.onDisplay = [&] { during = A_____A::GONOT; };
     KD_Module::MidiExclRec(hex("F0 04 05 07") + QByteArray(17, '\0') + hex("00 01 01 F7"));
     EXPECT_TRUE(during);
     EXPECT_FALSE(A_____A::GONOT);
 
     // ...clear when a target throws...
-    KD_Routes::routes().GLB_Display = [] { throw std::runtime_error("target failed"); };
+    globals.onDisplay = [] { throw std::runtime_error("target failed"); };
     EXPECT_THROW(KD_Module::MidiExclRec(hex("F0 04 05 07") + QByteArray(17, '\0') + hex("00 01 01 F7")), std::runtime_error);
     EXPECT_FALSE(A_____A::GONOT);
 

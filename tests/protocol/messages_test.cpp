@@ -2,7 +2,7 @@
 
 #include "ProtocolFixture.h"
 
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 #include "params/NameAlphabet.h"
 #include "params/ParamStore.h"
 #include "protocol/PairPacking.h"

@@ -1,10 +1,11 @@
 // Receiving presets: the user-bank store, the bank receive, the panel load and the
 // pending-request routing.
 
+#include "app/Subsystems.h"
 #include "ProtocolFixture.h"
 
-#include "collections/Mirrane_Module.h"
-#include "protocol/KD_Routes.h"
+#include "protocol/Mirrane_Module.h"
+#include "support/FakeViews.h"
 
 namespace {
 using Receive = ProtocolTest;
@@ -35,7 +36,7 @@ TEST_F(Receive, BankReceiveMatrix)
         {false, true, 1, 127, false, {}},
     };
     for (const Case &c : cases) {
-        resetAllGlobalState();
+        resetProgramState();
         KD_Module::Load_Dorran();
         rec.log.clear();
         A_____A::EDIT_B_ON = true;
@@ -130,12 +131,17 @@ TEST_F(Receive, EachFlagIsClearedBeforeItsTargetRuns)
         return QStringLiteral("%1%2%3").arg(Mirrane_Module::WRITE_ADD_toWRITE).arg(Mirrane_Module::WRITE_ADD_toLIB)
             .arg(Mirrane_Module::WRITE_ADD_toMIRR);
     };
-    KD_Routes::routes().writesnd_Show = [&] { seen << "write " + state(); };
-    KD_Routes::routes().Libra_AddCurrent = [&] { seen << "lib " + state(); };
-    KD_Routes::routes().MrC_EXE_AddCurrentProg = [&](const QString &, std::int64_t, bool) {
-        seen << "mirr " + state();
-        return false;
-    };
+    struct Write : InstalledFake<WritePresetView> {
+        std::function<void()> f;
+        void Show() override { f(); }
+    } write;
+    struct Targets : InstalledFake<InputTargets> {
+        std::function<void(QString)> f;
+        void Libra_AddCurrent() override { f("lib "); }
+        bool MrC_EXE_AddCurrentProg(const QString &, std::int64_t, bool) override { return f("mirr "), false; }
+    } targets;
+    write.f = [&] { seen << "write " + state(); };
+    targets.f = [&](const QString &what) { seen << what + state(); };
     Mirrane_Module::WRITE_ADD_toWRITE = Mirrane_Module::WRITE_ADD_toLIB = Mirrane_Module::WRITE_ADD_toMIRR = true;
     KD_Module::Panel_Dump(image());
     EXPECT_EQ(seen, (QStringList{"write 011", "lib 001", "mirr 000"}));

@@ -1,25 +1,19 @@
 // From start-up on, the synthesizer's input reaches the protocol: control changes go to the
-// parameter model through the routing table, dumps to the user bank.
+// parameter model through the wiring the app installs, dumps to the user bank.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "midi/Midi_Module.h"
-#include "protocol/KD_Routes.h"
 #include "support/FakeMidiBackend.h"
+#include "support/FakeViews.h"
 #include "support/KdTestEnv.h"
 #include "support/SimSynth.h"
 
 #include <QFile>
 
 namespace {
-class StartupWiring : public KdTestEnv {
-protected:
-    void TearDown() override
-    {
-        KD_Routes::clear();
-        KdTestEnv::TearDown();
-    }
-};
+class StartupWiring : public KdTestEnv {};
 
 TEST_F(StartupWiring, SynthInputReachesTheParameterModelAndTheUserBank)
 {
@@ -45,21 +39,14 @@ TEST_F(StartupWiring, SynthInputReachesTheParameterModelAndTheUserBank)
     EXPECT_FALSE(A_____A::GONOT);
 
     // An identity reply reaches the connection status through its registered slot.
-    struct Status : Midi_Module::StatusSink {
+    struct Status : InstalledFake<MidiSetupView> {
         QStringList online;
-        void SetOffLine() override {}
         void SetOnLine(const QString &t) override { online << t; }
-        void armInterfaceSearch() override {}
-        void startIdleTimer() override {}
-        void startNoteRelease() override {}
-        void controllerSwitchedOff() override {}
     } status;
-    Midi_Module::setStatusProvider([&status]() -> Midi_Module::StatusSink * { return &status; });
     SimSynth synth;
     synth.edition = 1;
     midi.inject(MidiBackend::Input::Synth, synth.identityReply());
     FakeMidiBackend::flush();
-    Midi_Module::setStatusProvider(nullptr);
     EXPECT_EQ(status.online, QStringList{QStringLiteral("Vost KD -Corva- Rom Software Version   443")});
 }
 } // namespace

@@ -2,9 +2,11 @@
 // senders to the simulated synthesizer, its replies come back through the MIDI input class
 // and the filter, and the recording routing table stands in for the windows.
 
+#include "app/Wiring.h"
+#include "midi/MidiViews.h"
 #include "ProtocolFixture.h"
 
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 #include "midi/Midi_Module.h"
 #include "midi/Module_MIDI.h"
 #include "protocol/Global_Module.h"
@@ -27,13 +29,13 @@ protected:
             if (port == MidiBackend::Input::Synth)
                 Module_MIDI::synthInput(b);
         });
-        Midi_Module::setInputSink([](const QByteArray &b) { Midi_KD_Module::SysexFilter(b); });
+        AppWiring::installSynthInput();
         for (int i = 0; i < 32; ++i)
             A_____A::CatLabel[i] = QStringLiteral("Cat %1").arg(i);
     }
     void TearDown() override
     {
-        Midi_Module::setInputSink(nullptr);
+        MidiInputView::install(nullptr);
         ProtocolTest::TearDown();
     }
     static void flush() { FakeMidiBackend::flush(); }

@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 #include "core/SelectKD.h"
 
 #include <gtest/gtest.h>

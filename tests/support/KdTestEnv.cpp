@@ -1,6 +1,6 @@
 #include "support/KdTestEnv.h"
 
-#include "core/GlobalState.h"
+#include "app/Subsystems.h"
 #include "core/TextResources.h"
 
 #include <QFile>
@@ -10,7 +10,8 @@ void KdTestEnv::SetUp()
     savedPrefsEnv_ = qgetenv("KD_PREFS_DIR");
     savedResEnv_ = qgetenv("KD_RESOURCES_DIR");
     qputenv("KD_PREFS_DIR", prefs_.path().toLocal8Bit());
-    resetAllGlobalState();
+    // The state starts at its defaults; the fakes this fixture's members installed stay.
+    resetProgramState();
     KD_Resources::resetTextCachesForTests();
 }
 

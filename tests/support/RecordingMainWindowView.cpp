@@ -1,9 +1,10 @@
 #include "support/RecordingMainWindowView.h"
 
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 
 RecordingMainWindowView::RecordingMainWindowView() { MainWindowView::install(this); }
-RecordingMainWindowView::~RecordingMainWindowView() { MainWindowView::install(nullptr); }
+RecordingMainWindowView::~RecordingMainWindowView() { MainWindowView::uninstall(this); }
 
 void RecordingMainWindowView::setStatus(const QString &text)
 {

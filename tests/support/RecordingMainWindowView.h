@@ -2,7 +2,7 @@
 // A main-window view for tests: installs itself, keeps what the window would show and
 // counts the calls that matter for cost (library refreshes, bank redraws).
 
-#include "library/MainWindowView.h"
+#include "params/WindowViews.h"
 
 #include <QMap>
 #include <QStringList>

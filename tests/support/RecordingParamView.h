@@ -1,9 +1,9 @@
 #pragma once
-// Test doubles for the parameter view seam: panels that record every SetValue in call
+// Test doubles for the two windows' panels: panels that record every SetValue in call
 // order (into one shared log, so the order across the two panels shows) and counters for
-// the two timer starts. The fixture registers them and unregisters them when it ends.
+// the main window's two timer starts. The fixture installs them and removes them when it ends.
 
-#include "params/ParamView.h"
+#include "params/WindowViews.h"
 
 #include <QList>
 #include <QString>
@@ -38,14 +38,35 @@ public:
     RecordingParamView editPanel{QStringLiteral("edit"), shown};
     int knobTimerStarts = 0;
     int arpTimerStarts = 0;
+    // The panel the main window hands out (nullptr: a main window without its panel).
+    ParamView *mainWindowPanel = &mainPanel;
 
-    // Registers both panels and both timers.
+    // Installs both windows' views: their panels and the main window's two timers.
     void registerAll()
     {
-        ParamViews::setMainPanel(&mainPanel);
-        ParamViews::setEditPanel(&editPanel);
-        ParamViews::setKnobTimerStart([this] { ++knobTimerStarts; });
-        ParamViews::setArpTimerStart([this] { ++arpTimerStarts; });
+        MainWindowView::install(&main_);
+        EditWindowView::install(&edit_);
     }
-    ~RecordingViews() { ParamViews::reset(); }
+    // A main window whose panel is gone, and the other view as before.
+    void setMainPanel(ParamView *p) { mainWindowPanel = p; }
+    ~RecordingViews()
+    {
+        MainWindowView::uninstall(&main_);
+        EditWindowView::uninstall(&edit_);
+    }
+
+private:
+    struct Main : MainWindowView {
+        RecordingViews *r;
+        explicit Main(RecordingViews *v) : r(v) {}
+        ParamView *panel() override { return r->mainWindowPanel; }
+        bool hasKnobTimer() const override { return true; }
+        bool startKnobTimer() override { return ++r->knobTimerStarts, true; }
+        bool startArpTimer() override { return ++r->arpTimerStarts, true; }
+    } main_{this};
+    struct Edit : EditWindowView {
+        RecordingViews *r;
+        explicit Edit(RecordingViews *v) : r(v) {}
+        ParamView *panel() override { return &r->editPanel; }
+    } edit_{this};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A recording fake for the protocol's routing table: every slot is registered and logs its
-// call, with its arguments, into one ordered log. Given a test back end, every message
+// A recording fake of everything the protocol reaches above itself (protocol/ProtocolViews.h,
+// the main and editing windows' views, the MIDI Setup window's status): each is installed
+// and logs its call, with its arguments, into one ordered log. Given a test back end, every message
 // sent is logged in the same list, so tests can assert the order of sends and calls.
 //
 // Log entries: "send <hex>" (long messages: first six bytes, "...", length), and
@@ -14,8 +15,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class FakeMidiBackend;
+class MainWindowView;
+class EditWindowView;
 
 class RecordingRoutes {
 public:
@@ -36,9 +40,16 @@ public:
     // Extra behaviour of the fake receive window's Fire_Req (e.g. send the next request).
     std::function<void(std::int64_t type, std::int64_t slot, std::int64_t third)> onFireReq;
 
+    // Where the recorded main and editing windows get their panels and timers from
+    // (another fake's views, installed before); installs the recorded ones again in front.
+    void usePanelsOf(MainWindowView *main, EditWindowView *edit);
+
     static QString describe(const QByteArray &message);
+
+    struct Views;
 
 private:
     FakeMidiBackend *midi_ = nullptr;
     std::function<void(const QByteArray &)> previous_;
+    std::unique_ptr<Views> views_;
 };

@@ -1,6 +1,7 @@
 // libFuzzer target for the bank, library and working-bank loaders: each input is fed to
 // all three as a file, and the corruption checks run after them.
 
+#include "app/Subsystems.h"
 #include "../CorruptionChecks.h"
 #include "core/GlobalState.h"
 #include "library/LibraryFixtures.h"

@@ -1,6 +1,7 @@
 // Writes the library-file fuzzer's seed corpus: valid bank, library and working-bank files
 // made by our own code, and a few of their damaged forms.
 
+#include "app/Subsystems.h"
 #include "../CorruptionChecks.h"
 #include "core/GlobalState.h"
 #include "support/SeedCorpus.h"

@@ -1,12 +1,15 @@
 #include "SysexFuzz.h"
 
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 #include "core/GlobalState.h"
+#include "protocol/PresetState.h"
 #include "params/ControllerInput.h"
 #include "params/ParamTables.h"
 #include "protocol/Global_Module.h"
 #include "protocol/KD_Protocol.h"
-#include "protocol/KD_Routes.h"
+#include "app/Subsystems.h"
+#include "params/WindowViews.h"
+#include "protocol/ProtocolViews.h"
 
 #include <array>
 #include <string>
@@ -85,50 +88,77 @@ QList<QByteArray> templates()
     };
 }
 
+// The views the dispatch reaches, each checking what it is handed.
 struct Harness {
     QList<QByteArray> dispatched;
     std::string violation;
 
-    Harness()
-    {
-        KD_Routes::clear();
-        KD_Routes::Table &t = KD_Routes::routes();
-        t.ActiveSensing = [](std::int64_t c, std::int64_t v) { KD_Module::ActiveSensing(c, v); };
-        t.M_REC_PBar = [this](std::int64_t v) {
+    struct Targets : InputTargets {
+        Harness *h;
+        explicit Targets(Harness *x) : h(x) {}
+        void ActiveSensing(std::int64_t c, std::int64_t v) override { KD_Module::ActiveSensing(c, v); }
+        bool MrC_EXE_AddCurrentProg(const QString &name, std::int64_t cat, bool) override
+        {
+            if (name.size() > 13 || cat < 0 || cat > 127)
+                h->violation = "collection add out of range";
+            return true;
+        }
+    } targets{this};
+    struct Receive : ReceiveWindowView {
+        Harness *h;
+        explicit Receive(Harness *x) : h(x) {}
+        void PBar(std::int64_t v) override
+        {
             if (v < 1 || v > 100)
-                violation = "PBar out of range";
-        };
-        t.M_REC_Fire_Req = [this](std::int64_t type, std::int64_t slot, std::int64_t) {
+                h->violation = "PBar out of range";
+        }
+        void Fire_Req(std::int64_t type, std::int64_t slot, std::int64_t) override
+        {
             if (type != 4 || slot < 1 || slot > 99)
-                violation = "Fire_Req out of range";
+                h->violation = "Fire_Req out of range";
             KD_Module::Dump_Reqest(type, slot);
-        };
-        t.MBANK_PrgGrid_SetRow = [this](std::int64_t row, const QString &name, const QString &) {
+        }
+    } receive{this};
+    struct Main : MainWindowView {
+        Harness *h;
+        explicit Main(Harness *x) : h(x) {}
+        void PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &) override
+        {
             if (row < 0 || row > 99 || name.size() != 13)
-                violation = "bank row out of range";
-        };
-        t.GLB_Display = [this] {
+                h->violation = "bank row out of range";
+        }
+    } main{this};
+    struct Globals : GlobalsView {
+        Harness *h;
+        explicit Globals(Harness *x) : h(x) {}
+        void Display() override
+        {
             const QByteArray &g = KD_Module::Global_Data;
             if (g.isEmpty() || quint8(g[0]) != 0xF0)
-                violation = "global data is not a message";
+                h->violation = "global data is not a message";
             Global_Module::UnpackGlobal(Global_Module::GetGlobalData(g));
             // Data bytes alone give at most 127 * 16 + 31; more means a status byte was unpacked.
             for (std::int64_t v : Global_Module::GParV)
                 if (v < 0 || v > 127 * 16 + 31)
-                    violation = "global value unpacked from a status byte";
-        };
-        t.MrC_EXE_AddCurrentProg = [this](const QString &name, std::int64_t cat, bool) {
-            if (name.size() > 13 || cat < 0 || cat > 127)
-                violation = "collection add out of range";
-            return true;
-        };
-        t.MIDI_IO_SetOnLine = [](const QString &) {};
+                    h->violation = "global value unpacked from a status byte";
+        }
+    } globals{this};
+
+    Harness()
+    {
+        InputTargets::install(&targets);
+        ReceiveWindowView::install(&receive);
+        MainWindowView::install(&main);
+        GlobalsView::install(&globals);
         Midi_KD_Module::setDispatchObserver([this](const QByteArray &m) { dispatched << m; });
     }
     ~Harness()
     {
+        InputTargets::uninstall(&targets);
+        ReceiveWindowView::uninstall(&receive);
+        MainWindowView::uninstall(&main);
+        GlobalsView::uninstall(&globals);
         Midi_KD_Module::setDispatchObserver(nullptr);
-        KD_Routes::clear();
     }
 };
 } // namespace
@@ -137,7 +167,7 @@ void runCase(const std::uint8_t *data, std::size_t size)
 {
     if (size < 3)
         return;
-    resetAllGlobalState();
+    resetProgramState();
     KD_Module::Load_Dorran();
     const std::uint8_t a = data[0], b = data[1];
     A_____A::Receive_ON = a & 1;

@@ -1,13 +1,13 @@
 // The outgoing parameter change (KD_Module::ChangeParam).
 
-#include "params/ParamChange.h"
+#include "protocol/ParamChange.h"
 
 #include "core/GlobalState.h"
 #include "midi/Midi_Module.h"
 #include "params/ControlBytes.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
-#include "params/ParamView.h"
+#include "params/WindowViews.h"
 #include "protocol/KD_Protocol.h"
 
 #include <cmath>
@@ -91,10 +91,10 @@ void ChangeParam(std::int64_t id, float value)
     const std::int64_t shown = get_MParV(id);
     if (!UpdEdit) {
         if (A_____A::EDIT_B_ON)
-            if (ParamView *p = ParamViews::mainPanel())
+            if (ParamView *p = MainWindowView::current().panel())
                 p->SetValue(id, shown, true);
         if (A_____A::EDIT_KD_ON)
-            if (ParamView *p = ParamViews::editPanel())
+            if (ParamView *p = EditWindowView::current().panel())
                 p->SetValue(id, shown, true);
     }
     send(id, value, c);

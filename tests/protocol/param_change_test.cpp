@@ -1,6 +1,6 @@
 #include "core/GlobalState.h"
 #include "params/ControlBytes.h"
-#include "params/ParamChange.h"
+#include "protocol/ParamChange.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
@@ -131,7 +131,8 @@ TEST_F(ChangeParamTest, StoresBeforeShowingAndShowsBeforeSending)
         void SetValue(std::int64_t id, std::int64_t, bool) override { seen << std::pair{get_MParV(id), sent->size()}; }
     } probe;
     probe.sent = &midi.sent;
-    ParamViews::setMainPanel(&probe);
+    views.setMainPanel(&probe);
+    views.registerAll();
     ChangeParam(203, 2);
     ASSERT_EQ(probe.seen.size(), 1);
     EXPECT_EQ(probe.seen[0].first, 2);
@@ -169,7 +170,8 @@ TEST_F(ChangeParamTest, PanelsFollowTheirFlagsAndTheMorphStepButSendingNeverStop
 
     views.shown.clear();
     UpdEdit = false;
-    ParamViews::reset(); // no window has registered a panel
+    MainWindowView::install(nullptr); // no window has a panel
+    EditWindowView::install(nullptr);
     ChangeParam(207, 1);
     EXPECT_EQ(midi.sent.size(), 4);
 }

@@ -1,4 +1,7 @@
-#include "core/App.h"
+#include "app/App.h"
+
+#include "app/Subsystems.h"
+#include "app/Wiring.h"
 
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
@@ -10,14 +13,11 @@
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANK.h"
-#include "midi/MIDI_IO.h"
 #include "midi/Midi_Module.h"
 #include "midi/Module_MIDI.h"
-#include "params/ControllerInput.h"
-#include "params/LabelModule.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
-#include "protocol/KD_Routes.h"
+#include "protocol/PresetState.h"
 
 #include <exception>
 
@@ -35,19 +35,6 @@ void guarded(const std::function<void()> &f)
     }
 }
 
-// The slots of the protocol's routing table, one line per registered target. Subsystems
-// that have not landed yet leave their slots empty.
-void wireRoutes()
-{
-    KD_Routes::Table &r = KD_Routes::routes();
-    r.ActiveSensing = [](std::int64_t c, std::int64_t v) { KD_Module::ActiveSensing(c, v); };
-    r.Libra_AddCurrent = [] { Vost_Lib_Module::Libra_AddCurrent(); };
-    r.Bank_DisplayAll = [] { Vost_Bank_Module::Bank_DisplayAll(); };
-    r.MIDI_IO_SetOnLine = [](const QString &text) {
-        if (Midi_Module::StatusSink *s = Midi_Module::status())
-            s->SetOnLine(text);
-    };
-}
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -55,13 +42,15 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // No display name of its own: Qt would append it to every window's title on Linux,
     // and each window's title is exactly its own text ("Rename", "Kestle Dorran Tonewright").
     setApplicationName(QStringLiteral("Kestle Dorran Editor"));
-    setApplicationVersion(QStringLiteral("4.0.1"));
+    setApplicationVersion(QStringLiteral(KD_VERSION_TEXT));
+    joinModelSubsystems();
+    Migration_Module::setQuitSaveSteps(quitSaveSteps());
+    AppMenuView::install(this);
     KD_FileTypes::_Initialize();
-    LabelModule::setBeepHook([] { Dialogs::current().beep(); });
     (void)MenuBarApp::instance();
 }
 
-App::~App() = default;
+App::~App() { AppMenuView::uninstall(this); }
 
 App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
 
@@ -96,15 +85,13 @@ std::vector<App::Step> App::startupSteps()
                      slot.INITIALIZE();
          }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
-        // The protocol's routing table (protocol/KD_Routes.h): each subsystem registers its
-        // slots here, once.
-        {QStringLiteral("Routes"), [] { wireRoutes(); }},
+        // What the protocol and the library reach above themselves (app/Wiring.h).
+        {QStringLiteral("Views"), [] { AppWiring::installViews(); }},
         // Every block from the synthesizer's input goes to the SysEx filter.
-        {QStringLiteral("SynthInput"),
-         [] { Midi_Module::setInputSink([](const QByteArray &block) { Midi_KD_Module::SysexFilter(block); }); }},
+        {QStringLiteral("SynthInput"), [] { AppWiring::installSynthInput(); }},
         // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.
         {QStringLiteral("MIDI_INITIALIZE"), [] {
-             MIDI_IO::registerWiring();
+             AppWiring::installMidiSetupView();
              Module_MIDI::MIDI_INITIALIZE();
          }},
     };
@@ -115,8 +102,9 @@ std::vector<App::SaveStep> App::quitSaveSteps()
     return {
         {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
         {QStringLiteral("vostkd.dat"), [] { return Vost_File_Load_Module::PreSave_Vost(); }},
-        // Last: writes "brskdv.ini", then closes the ports and the MIDI client.
-        {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }},
+        // Last: writes "brskdv.ini", then closes the ports and the MIDI client; a user who
+        // stays after another step failed gets MIDI back.
+        {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }, [] { Module_MIDI::MIDI_INITIALIZE(); }},
     };
 }
 
@@ -161,39 +149,3 @@ bool App::notify(QObject *receiver, QEvent *event)
     }
     return false;
 }
-
-namespace Migration_Module {
-bool QuitApp()
-{
-    if (QUITED)
-        return false;
-    if (!Dialogs::current().askYesNo(QStringLiteral("Are you sure you want to exit?")))
-        return true;
-    QUITED = true;
-
-    QStringList failed;
-    for (const App::SaveStep &s : App::quitSaveSteps()) {
-        bool ok = false;
-        try {
-            ok = s.run();
-        } catch (...) {
-            ok = false;
-        }
-        if (!ok)
-            failed << s.what;
-    }
-    if (failed.isEmpty())
-        return false;
-
-    // Something was not saved: say what, and let the user stay to try again.
-    const QString text = QStringLiteral("These could not be saved:\n") + failed.join(QLatin1Char('\n'))
-                         + QStringLiteral("\n\nQuit anyway?");
-    if (Dialogs::current().askYesNo(text))
-        return false;
-    QUITED = false;
-    // Staying: the MIDI step closed MIDI once it had saved its settings; open it again.
-    if (!failed.contains(QStringLiteral("brskdv.ini")))
-        Module_MIDI::MIDI_INITIALIZE();
-    return true;
-}
-} // namespace Migration_Module

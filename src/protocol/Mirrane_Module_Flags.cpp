@@ -1,4 +1,4 @@
-#include "collections/Mirrane_Module.h"
+#include "protocol/Mirrane_Module.h"
 
 namespace Mirrane_Module {
 bool WRITE_ADD_toWRITE = false;

@@ -1,4 +1,4 @@
-#include "core/App.h"
+#include "app/App.h"
 #include "core/QtDialogs.h"
 #include "mainwindow/MBANK.h"
 #include "midi/RtMidiBackend.h"

@@ -3,12 +3,15 @@
 // fixed order, the quit sequence, and the absorption of every exception that reaches
 // the event loop.
 
+#include "core/MenuBarApp.h"
+#include "core/Quit.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class App : public QApplication {
+class App : public QApplication, public AppMenuView {
     Q_OBJECT
 public:
     App(int &argc, char **argv);
@@ -21,12 +24,8 @@ public:
         QString name;
         std::function<void()> run;
     };
-    // One saving step of the quit: what it saves (named to the user when it fails) and
-    // the action, false when it failed.
-    struct SaveStep {
-        QString what;
-        std::function<bool()> run;
-    };
+    // One saving step of the quit (core/Quit.h).
+    using SaveStep = Migration_Module::SaveStep;
 
     // The open event's steps in their order; every subsystem joins here.
     static std::vector<Step> startupSteps();
@@ -42,13 +41,8 @@ public:
     bool Event_CancelClose();
     static bool Event_UnhandledException(const char *what);
 
-    bool _VoiceMenu_Action();
-    bool _EditBanks_Action();
+    bool _VoiceMenu_Action() override;
+    bool _EditBanks_Action() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
-
-namespace Migration_Module {
-// The quit question and the saving sequence; true cancels the quit.
-bool QuitApp();
-}

@@ -1,0 +1,35 @@
+#include "app/Subsystems.h"
+
+#include "core/Join.h"
+#include "core/Reset.h"
+#include "library/Join.h"
+#include "mainwindow/Join.h"
+#include "midi/Join.h"
+#include "params/Join.h"
+#include "protocol/Join.h"
+
+void joinModelSubsystems()
+{
+    static bool joined = false;
+    if (joined)
+        return;
+    joined = true;
+    joinCore();
+    joinMidi();
+    joinParams();
+    joinProtocol();
+    joinLibrary();
+    joinMainWindow();
+}
+
+void resetAllGlobalState()
+{
+    joinModelSubsystems();
+    KD_Reset::all();
+}
+
+void resetProgramState()
+{
+    joinModelSubsystems();
+    KD_Reset::state();
+}

@@ -1,0 +1,25 @@
+#include "app/Wiring.h"
+
+#include "midi/MIDI_IO.h"
+#include "midi/MidiViews.h"
+
+namespace AppWiring {
+namespace {
+// The MIDI Setup window is made on first use and, in the macOS-like flavour, destroyed
+// when closed: every call goes to the window of the moment, made anew when needed.
+struct MidiSetupWindow final : MidiSetupView {
+    void SetOffLine() override { MIDI_IO::instance()->SetOffLine(); }
+    void SetOnLine(const QString &text) override { MIDI_IO::instance()->SetOnLine(text); }
+    void armInterfaceSearch() override { MIDI_IO::instance()->armInterfaceSearch(); }
+    void startIdleTimer() override { MIDI_IO::instance()->startIdleTimer(); }
+    void startNoteRelease() override { MIDI_IO::instance()->startNoteRelease(); }
+    void controllerSwitchedOff() override { MIDI_IO::instance()->controllerSwitchedOff(); }
+};
+} // namespace
+
+void installMidiSetupView()
+{
+    static MidiSetupWindow window;
+    MidiSetupView::install(&window);
+}
+} // namespace AppWiring

@@ -1,0 +1,16 @@
+#pragma once
+// The wiring that installs every view and target of the program: what each lower layer
+// reaches above itself. Run by the start-up steps "Views", "SynthInput" and
+// "MIDI_INITIALIZE"; tests run the same functions to wire the program's own way.
+
+namespace AppWiring {
+// Model code (app/ModelWiring.cpp):
+// The model targets of incoming messages (parameter model, library) and the windows the
+// protocol and the library reach.
+void installViews();
+// Every block from the synthesizer's input goes to the SysEx filter.
+void installSynthInput();
+// Windows (app/Wiring.cpp):
+// The MIDI Setup window as the MIDI layer's status view; created on first use.
+void installMidiSetupView();
+} // namespace AppWiring

@@ -1,0 +1,24 @@
+#pragma once
+// The quit sequence: the question, then the saving steps the app registers, in order.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace Migration_Module {
+// One saving step of a confirmed quit: what it saves (named to the user when it fails),
+// the action (false when it failed), and what undoes the action's side effects when the
+// user decides to stay after another step failed (may be empty).
+struct SaveStep {
+    QString what;
+    std::function<bool()> run;
+    std::function<void()> stay;
+};
+// Registered once by the app wiring.
+void setQuitSaveSteps(std::vector<SaveStep> steps);
+const std::vector<SaveStep> &quitSaveSteps();
+
+// "Are you sure you want to exit?", then every saving step. When one fails the user is told
+// which and may stay; true cancels the quit.
+bool QuitApp();
+} // namespace Migration_Module
