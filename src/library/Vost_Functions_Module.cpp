@@ -1,21 +1,12 @@
 #include "library/Vost_Functions_Module.h"
 
 #include "core/GlobalState.h"
-#include "core/TextResources.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryHooks.h"
 #include "library/MainWindowView.h"
 #include "protocol/KD_Protocol.h"
 
 namespace Vost_Functions_Module {
-QByteArray Initial_PNL()
-{
-    if (A_____A::KDModel != 1 && A_____A::KDModel != 2)
-        return QByteArray();
-    const QByteArray image = _x_vostkdCV::vostkdCV().left(KD_Image::Size);
-    return KD_Image::isValid(image) ? image : QByteArray();
-}
-
 void COPYPANELFUN()
 {
     Vost_Prog p;
