@@ -2,6 +2,7 @@
 #include "core/GlobalState.h"
 #include "core/Paths.h"
 #include "library/CUB_Patch_scrip.h"
+#include "library/FileH.h"
 #include "library/LibraryFiles.h"
 #include "library/Vost_Bank.h"
 #include "library/QRN_FileM_Module.h"
@@ -62,6 +63,18 @@ TEST(ExtensionRule, AppendsUnlessThePathEndsInTheExtension)
     };
     for (const Case &c : cases)
         EXPECT_EQ(withDefaultExtension(QString::fromUtf8(c.path), ".vkd"), QString::fromUtf8(c.out)) << c.path;
+}
+
+TEST(SuggestedName, SeparatorsBecomeSpacesAndOnlySpacesAreTrimmed)
+{
+    struct Case { const char *in, *out; } cases[] = {
+        {"My/Bank\\v1|a.b,c:d;e", "My Bank v1 a b c d e"},
+        {" .Lead: ", "Lead"},
+        {"\tTab\t", "\tTab\t"},
+        {"/.,;", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST_F(FilesTest, EveryKindShowsItsTitleAndFilterAndRunsItsWriter)
