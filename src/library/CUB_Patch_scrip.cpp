@@ -1,5 +1,6 @@
 #include "library/CUB_Patch_scrip.h"
 
+#include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
@@ -29,7 +30,7 @@ bool write(const QString &stored, const QByteArray &content, QString *written)
         // A default name goes into Documents, which a fresh account may not have yet.
         if (!QDir::isAbsolutePath(stored))
             QDir().mkpath(KD_Paths::documentsFolder());
-        if (QRN_FileM_Module::Save_File(*written, content))
+        if (AtomicFile::write(*written, content))
             return true;
     }
     Dialogs::current().okBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + *written);

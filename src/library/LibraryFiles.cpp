@@ -1,5 +1,6 @@
 #include "library/LibraryFiles.h"
 
+#include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
@@ -10,18 +11,10 @@
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
-#include "protocol/PairPacking.h"
 
 #include <algorithm>
 
 namespace KD_Image {
-bool isSevenBit(const QByteArray &bytes)
-{
-    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-}
-
-bool isValid(const QByteArray &image) { return KD_Pack::isWholeImage(image); }
-
 QByteArray forFile(const QByteArray &image)
 {
     if (image.size() == Size)
@@ -39,46 +32,37 @@ namespace ZZZZA {
 namespace {
 QString twoDigits(std::int64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The images of a bank body, only when all 100 are 7-bit.
-bool bankImagesUsable(const QByteArray &body) { return KD_Image::isSevenBit(body.left(KD_Image::BankImages)); }
-
-void replaceUserBank(const QByteArray &images)
+void replaceUserBank(const BankFormat::Images &images)
 {
     for (int n = 0; n <= 99; ++n) {
         Vost_Prog p;
-        p.Data = images.mid(n * KD_Image::Size, KD_Image::Size);
+        p.Data = images[n];
         A_____A::VOST_PRG[n] = p;
     }
 }
 } // namespace
 
-bool Save_Settings(const QString &path, const QByteArray &content) { return QRN_FileM_Module::Save_File(path, content); }
+bool Save_Settings(const QString &path, const QByteArray &content) { return AtomicFile::write(path, content); }
 
 bool Save_Vost(const QString &path)
 {
-    return QRN_FileM_Module::Save_File(path, BankMarker + KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
+    return AtomicFile::write(path, BankFormat::serializeBankFile(KD_Image::fileImages([](int n) { return A_____A::VOST_PRG[n]; })));
 }
 
 bool Save_MR_Vost(const QString &path)
 {
-    return QRN_FileM_Module::Save_File(path, BankMarker + KD_Image::bankBody([](int n) { return MirraneView::current().MIRR_P(n); }));
+    return AtomicFile::write(path, BankFormat::serializeBankFile(KD_Image::fileImages([](int n) { return MirraneView::current().MIRR_P(n); })));
 }
 
 bool Load_Vost_File(const QString &path)
 {
-    const QByteArray content = QRN_FileM_Module::Load_File(path);
-    const qsizetype at = content.indexOf(BankMarker);
-    if (at < 0)
-        return false;
-    const qsizetype bodyStart = at + BankMarker.size();
-    if (content.size() - bodyStart != KD_Image::BankBody)
-        return false;
-    const QByteArray body = content.mid(bodyStart);
-    if (!bankImagesUsable(body)) {
-        MainWindowView::current().setStatus(QStringLiteral(" Not loaded, its preset data is damaged: ") + path);
+    const BankFormat::BankParse bank = BankFormat::parseBankFile(QRN_FileM_Module::Load_File(path));
+    if (!bank.images) {
+        if (bank.fault == BankFormat::Fault::DamagedImages)
+            MainWindowView::current().setStatus(QStringLiteral(" Not loaded, its preset data is damaged: ") + path);
         return false;
     }
-    replaceUserBank(body);
+    replaceUserBank(*bank.images);
     Vost_Bank_Module::Bank_DisplayAll();
     MainWindowView::current().setStatus(QStringLiteral(" Loaded: ") + path);
     if (Dialogs::current().askYesNo(QStringLiteral("Transmit Bank Data to Dorran ?")))
@@ -86,28 +70,18 @@ bool Load_Vost_File(const QString &path)
     return true;
 }
 
-QByteArray libraryRecord(const Vost_Prog &p)
-{
-    Vost_Prog written;
-    written.Data = KD_Image::forFile(p.Data);
-    QByteArray r = written.Data;
-    r += "ItemName";
-    r += QRN_FileM_Module::NameStr(written.name().toLatin1(), 13);
-    r += "nnnnnmmmm";
-    r += static_cast<char>(written.GetCat());
-    return r;
-}
+QByteArray libraryRecord(const Vost_Prog &p) { return LibraryFormat::record(KD_Image::forFile(p.Data)); }
 
 bool Save_VostLib(const QString &path)
 {
-    QByteArray content = LibraryMarker;
+    QList<QByteArray> images;
     for (int c = 0; c < Vost_Lib_Module::Categories; ++c) {
         const int count = Vost_Lib_Module::LIB_SIZE(c);
-        content.reserve(content.size() + count * KD_Image::RecordSize);
+        images.reserve(images.size() + count);
         for (int i = 0; i < count; ++i)
-            content += libraryRecord(Vost_Lib_Module::LIB_VOST(c, i));
+            images.append(KD_Image::forFile(Vost_Lib_Module::LIB_VOST(c, i).Data));
     }
-    return QRN_FileM_Module::Save_File(path, content);
+    return AtomicFile::write(path, LibraryFormat::serializeLibraryFile(images));
 }
 
 bool Save_VostTop(const QString &path)
@@ -115,49 +89,25 @@ bool Save_VostTop(const QString &path)
     const std::int64_t count = A_____A::TopKidsCount;
     if (count < 0 || count > static_cast<std::int64_t>(A_____A::TopKids.size()))
         return false;
-    QByteArray content = LibraryMarker;
+    QList<QByteArray> images;
+    images.reserve(count);
     for (std::int64_t i = 0; i < count; ++i)
-        content += libraryRecord(A_____A::TopKids[i]);
-    return QRN_FileM_Module::Save_File(path, content);
+        images.append(KD_Image::forFile(A_____A::TopKids[i].Data));
+    return AtomicFile::write(path, LibraryFormat::serializeLibraryFile(images));
 }
 
 bool Load_VostLib_File(const QString &path)
 {
-    const QByteArray content = QRN_FileM_Module::Load_File(path);
-    qsizetype at = content.indexOf(LibraryMarker);
-    const bool libraryMarker = at >= 0;
-    if (!libraryMarker)
-        at = content.indexOf(BankMarker);
-    if (at < 0)
+    const LibraryFormat::LibraryParse file = LibraryFormat::parseLibraryFile(QRN_FileM_Module::Load_File(path));
+    if (!file.entries)
         return false;
-    const qsizetype bodyStart = at + 12;
-    const qsizetype bodySize = content.size() - bodyStart;
-    if (bodySize <= 0)
-        return false;
-    const bool bankLayout = !libraryMarker && bodySize == KD_Image::BankBody;
-    if (!bankLayout && bodySize % KD_Image::RecordSize != 0)
-        return false;
-
     const int current = static_cast<int>(A_____A::Cur_Cat);
     int refused = 0;
-    const char *body = content.constData() + bodyStart;
-    if (bankLayout) {
-        for (int n = 0; n <= 99; ++n) {
-            Vost_Prog p;
-            p.Data = QByteArray(body + n * KD_Image::Size, KD_Image::Size);
-            if (!Vost_Lib_Module::AddPresetToLibLg(p, current))
-                ++refused;
-        }
-    } else {
-        for (qsizetype off = 0; off < bodySize; off += KD_Image::RecordSize) {
-            Vost_Prog p;
-            p.Data = QByteArray(body + off, KD_Image::Size);
-            int category = static_cast<unsigned char>(body[off + KD_Image::RecordSize - 1]);
-            if (category >= Vost_Lib_Module::Categories)
-                category = current;  // no such category: filed where the user is looking
-            if (!Vost_Lib_Module::AddPresetToLibLg(p, category))
-                ++refused;
-        }
+    for (const LibraryFormat::Entry &entry : *file.entries) {
+        Vost_Prog p;
+        p.Data = entry.image;
+        if (!Vost_Lib_Module::AddPresetToLibLg(p, entry.category.value_or(current)))
+            ++refused;
     }
     Vost_Lib_Module::Libra_DispNumsInCat();
     Vost_Lib_Module::Libra_DisplayCat(current);
@@ -184,19 +134,10 @@ QString factoryStatusText(int kind)
 QByteArray Get_Vost_Factory(int kind)
 {
     switch (kind) {
-    case 0:
-        return _x_vostkdVL::vostkdVL().left(KD_Image::BankImages);
-    case 1:
-        return _x_vostkdCV::vostkdCV().left(KD_Image::BankImages);
-    case 3: {
-        const QByteArray &all = _x_vostkd31::vostkd31();
-        const qsizetype at = all.indexOf(BankMarker);
-        if (at < 0)
-            return QByteArray();
-        return all.mid(at + BankMarker.size(), KD_Image::BankImages);
-    }
-    default:
-        return QByteArray();
+    case 0: return BankFormat::factoryImages(kind, _x_vostkdVL::vostkdVL());
+    case 1: return BankFormat::factoryImages(kind, _x_vostkdCV::vostkdCV());
+    case 3: return BankFormat::factoryImages(kind, _x_vostkd31::vostkd31());
+    default: return QByteArray();
     }
 }
 
@@ -204,15 +145,15 @@ void Load_Vost_Factory(int kind)
 {
     if (kind != 0 && kind != 1 && kind != 3)
         return;
-    const QByteArray images = Get_Vost_Factory(kind);
-    if (images.size() != KD_Image::BankImages || !KD_Image::isSevenBit(images)) {
+    const BankFormat::BankParse bank = BankFormat::parseImages(Get_Vost_Factory(kind));
+    if (!bank.images) {
         static const char *const files[] = {"vostkdVL.vkd", "vostkdCV.dat", "", "vostkd31.vkd"};
         Dialogs::current().messageBox(QStringLiteral("The factory bank file is missing or damaged:")
                                       + QRN_FileM_Module::EOLText() + QString::fromLatin1(files[kind])
                                       + QRN_FileM_Module::EOLText() + QStringLiteral("The bank was not changed."));
         return;
     }
-    replaceUserBank(images);
+    replaceUserBank(*bank.images);
     Vost_Bank_Module::Bank_DisplayAll();
     MainWindowView::current().setStatus(factoryStatusText(kind));
 }

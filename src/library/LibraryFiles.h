@@ -1,40 +1,38 @@
 #pragma once
 // Bank files, library files, factory banks, the whole-file writer and the preset
-// clipboard: the file, factory and clipboard functions of ZZZZA.
+// clipboard: the file, factory and clipboard functions of ZZZZA. The bytes of the files are
+// made and read by BankFormat and LibraryFormat; the functions here read and write the
+// files and then update the bank and library, ask, show and send.
 
-#include "protocol/PairPacking.h"
+#include "library/BankFormat.h"
+#include "library/LibraryFormat.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace KD_Image {
-constexpr int Size = static_cast<int>(KD_Pack::ImageSize);
-constexpr int BankImages = 100 * Size;        // 16900
-constexpr int BankBody = BankImages + 100 * 13; // 18200
-constexpr int RecordSize = 200;
-// True when every byte is below 0x80.
-bool isSevenBit(const QByteArray &bytes);
-// True for an image that may be stored or sent: exactly 169 bytes of 7-bit values.
-bool isValid(const QByteArray &image);
 // The 169 bytes written for a slot: the image itself when it is 169 bytes, otherwise the
 // default preset, or (without one) the image zero-padded or cut.
 QByteArray forFile(const QByteArray &image);
+// The 100 images written for slots 0..99 of a bank, each through forFile.
+template <typename Get>
+BankFormat::Images fileImages(Get slot);
 // 100 images followed by 100 names: the bank body of bank and working-bank files.
 template <typename Get>
 QByteArray bankBody(Get slot);
 }
 
 namespace ZZZZA {
-inline const QByteArray BankMarker = QByteArrayLiteral("KDPresetBnk>");
-inline const QByteArray LibraryMarker = QByteArrayLiteral("KDPresetLib>");
+inline const QByteArray &BankMarker = BankFormat::Marker;
+inline const QByteArray &LibraryMarker = LibraryFormat::Marker;
 
 // Bank file of the user bank (kind 14) and of the Mirrane bank shown (kind 114).
 bool Save_Vost(const QString &path);
 bool Save_MR_Vost(const QString &path);
 // Reads a bank file into the user bank; true when it was loaded.
 bool Load_Vost_File(const QString &path);
-// The whole-file writer of data files: atomic, false when the write failed.
+// AtomicFile::write under the name the data-file writers use.
 bool Save_Settings(const QString &path, const QByteArray &content);
 
 // Library file of the whole library (kind 6) and of the genetics top offspring (kind 16).
@@ -58,21 +56,21 @@ void PASTE_PRESET_lib(int category);
 void PASTE_PRESET_kd(int first);
 void CopyFromTopToLib();
 
-// The three-button question without resetting OKselect first.
+// The three-button question; its answer is left in OKselect.
 void MOKBox(const QString &text);
+}
+
+template <typename Get>
+BankFormat::Images KD_Image::fileImages(Get slot)
+{
+    BankFormat::Images images;
+    for (int n = 0; n <= 99; ++n)
+        images[n] = forFile(slot(n).Data);
+    return images;
 }
 
 template <typename Get>
 QByteArray KD_Image::bankBody(Get slot)
 {
-    QByteArray images, names;
-    images.reserve(BankImages);
-    names.reserve(100 * 13);
-    for (int n = 0; n <= 99; ++n) {
-        Vost_Prog written;
-        written.Data = forFile(slot(n).Data);
-        images += written.Data;
-        names += written.name().toLatin1();
-    }
-    return images + names;
+    return BankFormat::serializeBody(fileImages(slot));
 }

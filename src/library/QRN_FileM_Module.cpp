@@ -1,11 +1,10 @@
 #include "library/QRN_FileM_Module.h"
 
-#include "collections/FileH.h"
+#include "library/FileH.h"
 #include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
 #include "library/LibraryFiles.h"
-#include "params/NameAlphabet.h"
 
 #include <QFileInfo>
 
@@ -27,26 +26,26 @@ const QByteArray &EOL()
 
 QString EOLText() { return QString::fromLatin1(EOL()); }
 
-const KD_FileType *fileTypeOfKind(int kind)
+const KD_FileType *fileTypeOfKind(FileDialogKind kind)
 {
+    using enum FileDialogKind;
     switch (kind) {
-    case 1:
-    case 2:
+    case PresetOpen:
+    case PresetSave:
         return &KD_FileTypes::AplicationVostSkd();
-    case 5:
-    case 6:
-    case 16:
+    case LibraryOpen:
+    case LibrarySave:
+    case TopOffspringSave:
         return &KD_FileTypes::ApplicationVostkdl();
-    case 13:
-    case 14:
-    case 114:
-    case 115:
+    case BankOpen:
+    case BankSave:
+    case MirraneBankSave:
+    case MirraneBankOpen:
         return &KD_FileTypes::ApplicationVostvkd();
-    case 15:
+    case SysexOpen:
         return &KD_FileTypes::ApplicationVostSyx();
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 QString withDefaultExtension(const QString &path, const QString &defaultExt)
@@ -72,7 +71,7 @@ bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggeste
     return true;
 }
 
-bool Set_FileDial(int kind, int direction, const QString &suggestedName)
+bool Set_FileDial(FileDialogKind kind, int direction, const QString &suggestedName)
 {
     const KD_FileType *type = fileTypeOfKind(kind);
     if (!type)
@@ -94,22 +93,22 @@ bool Set_FileDial(int kind, int direction, const QString &suggestedName)
     return false;
 }
 
-bool Save_File_As(int kind, const QString &suggestedName)
+bool Save_File_As(FileDialogKind kind, const QString &suggestedName)
 {
     if (!Set_FileDial(kind, 2, suggestedName))
         return false;
     bool written = false;
     switch (kind) {
-    case 6:
+    case FileDialogKind::LibrarySave:
         written = ZZZZA::Save_VostLib(FILEMANFileName);
         break;
-    case 14:
+    case FileDialogKind::BankSave:
         written = ZZZZA::Save_Vost(FILEMANFileName);
         break;
-    case 16:
+    case FileDialogKind::TopOffspringSave:
         written = ZZZZA::Save_VostTop(FILEMANFileName);
         break;
-    case 114:
+    case FileDialogKind::MirraneBankSave:
         written = ZZZZA::Save_MR_Vost(FILEMANFileName);
         break;
     default:
@@ -120,18 +119,18 @@ bool Save_File_As(int kind, const QString &suggestedName)
     return written;
 }
 
-bool Load_File_As(int kind, const QString &suggestedName)
+bool Load_File_As(FileDialogKind kind, const QString &suggestedName)
 {
     if (!Set_FileDial(kind, 1, suggestedName))
         return false;
     if (FILEMANData.size() < 10)
         return false;
     switch (kind) {
-    case 5:
+    case FileDialogKind::LibraryOpen:
         ZZZZA::Load_VostLib_File(FILEMANFileName);
         break;
-    case 13:
-    case 115:
+    case FileDialogKind::BankOpen:
+    case FileDialogKind::MirraneBankOpen:
         ZZZZA::Load_Vost_File(FILEMANFileName);
         break;
     default:
@@ -154,25 +153,6 @@ QByteArray Load_File(const QString &path)
 }
 
 bool Save_File(const QString &path, const QByteArray &bytes) { return AtomicFile::write(path, bytes); }
-
-QByteArray NameStr(const QByteArray &text, std::int64_t n)
-{
-    if (n <= 0)
-        return QByteArray();
-    if (text.size() >= n)
-        return text.left(n);
-    return text + QByteArray(n - text.size(), ' ');
-}
-
-QByteArray VerifyName(const QByteArray &text)
-{
-    QByteArray name = NameStr(text, 13);
-    for (char &c : name) {
-        // Index 0 is the space itself, so a byte outside the alphabet becomes a space.
-        c = KD_Module::NameCharByte(KD_Module::NameCharIndex(static_cast<std::uint8_t>(c)));
-    }
-    return name;
-}
 
 void reset()
 {

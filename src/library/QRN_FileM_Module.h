@@ -4,6 +4,8 @@
 // the file type (filter, title, default extension) and the writer or reader that runs
 // once the user has chosen a file.
 
+#include "protocol/PresetName.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -11,6 +13,22 @@
 struct KD_FileType;
 
 namespace QRN_FileM_Module {
+// The file dialog kinds, by the numbers the file commands have always used. Save_File_As
+// writes with the kind's writer, Load_File_As reads with its reader; a kind with neither
+// shows its dialog and does nothing more.
+enum class FileDialogKind : int {
+    PresetOpen = 1,          // preset file (.skd); no reader
+    PresetSave = 2,          // preset file (.skd); no writer
+    LibraryOpen = 5,         // library file (.kdl): Load_VostLib_File
+    LibrarySave = 6,         // library file: Save_VostLib
+    BankOpen = 13,           // bank file (.vkd) into the user bank: Load_Vost_File
+    BankSave = 14,           // bank file of the user bank: Save_Vost
+    SysexOpen = 15,          // raw SysEx file (.syx); no reader
+    TopOffspringSave = 16,   // library file of the genetics top offspring: Save_VostTop
+    MirraneBankSave = 114,   // bank file of the Mirrane bank shown: Save_MR_Vost
+    MirraneBankOpen = 115,   // bank file into the user bank: Load_Vost_File
+};
+
 // Kept between calls; every dialog call overwrites them.
 extern QString FILEMANDialogTitle;
 extern QString FILEMANDefaultExt;
@@ -22,29 +40,23 @@ const QByteArray &EOL();
 QString EOLText();
 
 // The file type of a dialog kind, or nullptr for a kind outside the table.
-const KD_FileType *fileTypeOfKind(int kind);
+const KD_FileType *fileTypeOfKind(FileDialogKind kind);
 
 // Save dialog of the kind, then its writer. True only when a file was chosen and the
 // writer completed; a failed write shows "Could not write file:" and the path.
-bool Save_File_As(int kind, const QString &suggestedName);
+bool Save_File_As(FileDialogKind kind, const QString &suggestedName);
 // Open dialog of the kind, then its reader when the file holds at least 10 bytes. Always false.
-bool Load_File_As(int kind, const QString &suggestedName);
+bool Load_File_As(FileDialogKind kind, const QString &suggestedName);
 // direction 1 open, 2 save; true when the user chose a file.
-bool Set_FileDial(int kind, int direction, const QString &suggestedName);
+bool Set_FileDial(FileDialogKind kind, int direction, const QString &suggestedName);
 bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggestedName);
 // Appends the first 4 bytes of defaultExt unless the path already ends in it (any case).
 QString withDefaultExtension(const QString &path, const QString &defaultExt);
 
 // The whole file as bytes; empty when it is missing, empty, not a regular file or unreadable.
 QByteArray Load_File(const QString &path);
-// Replaces the file whole and atomically; false when the write failed (old file untouched).
+// AtomicFile::write under the name the file commands use.
 bool Save_File(const QString &path, const QByteArray &bytes);
-
-// The text padded with spaces or cut to n bytes.
-QByteArray NameStr(const QByteArray &text, std::int64_t n);
-// A 13-byte preset name: NameStr(text, 13) with every byte outside the name alphabet
-// replaced by a space.
-QByteArray VerifyName(const QByteArray &text);
 
 void reset();
 }

@@ -7,7 +7,7 @@
 namespace QRN_Initial_Module {
 // The default category names; name 27 is left as it is.
 void InitCat();
-// The three-button question: OKselect := 0, then the answer (0 Cancel, 1 OK, 2 No).
+// The three-button question; its answer is left in OKselect (0 Cancel, 1 OK, 2 No).
 void MqBOX(const QString &text);
 // The one-button message; returns without waiting for it.
 void MxBOX(const QString &text);

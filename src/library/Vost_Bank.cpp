@@ -1,5 +1,6 @@
 #include "library/Vost_Bank.h"
 
+#include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
@@ -84,21 +85,12 @@ void PreLoad_Vost()
     const QString path = Additions_Module::Path_EditorData();
     const QByteArray def = Vost_Functions_Module::Initial_PNL();
     const bool exists = !path.isEmpty() && QFileInfo::exists(path);
-    const QByteArray content = QRN_FileM_Module::Load_File(path);
-    const bool wholeFile = content.size() == KD_Image::BankBody;
-
-    bool damaged = exists && !wholeFile;
+    const BankFormat::WorkingBankParse bank = BankFormat::parseWorkingBank(QRN_FileM_Module::Load_File(path));
+    // A missing file is a first start; an existing one that is not read whole is damaged.
+    const bool damaged = exists && !bank.error.isEmpty();
     for (int n = 0; n <= 99; ++n) {
         Vost_Prog p;
-        if (wholeFile) {
-            p.Data = content.mid(n * KD_Image::Size, KD_Image::Size);
-            if (!KD_Image::isSevenBit(p.Data)) {
-                damaged = true;
-                p.Data = def;
-            }
-        } else {
-            p.Data = def;
-        }
+        p.Data = bank.presets[n].value_or(def);
         A_____A::VOST_PRG[n] = p;
     }
     if (!damaged)
@@ -119,6 +111,6 @@ bool PreSave_Vost()
     const QString path = Additions_Module::Path_EditorData();
     if (path.isEmpty())
         return false;
-    return ZZZZA::Save_Settings(path, KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
+    return AtomicFile::write(path, KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
 }
 } // namespace Vost_File_Load_Module

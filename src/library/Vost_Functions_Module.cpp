@@ -10,14 +10,6 @@
 #include "protocol/KD_Protocol.h"
 
 namespace Vost_Functions_Module {
-QByteArray Initial_PNL()
-{
-    if (A_____A::KDModel != 1 && A_____A::KDModel != 2)
-        return QByteArray();
-    const QByteArray image = _x_vostkdCV::vostkdCV().left(KD_Image::Size);
-    return KD_Image::isValid(image) ? image : QByteArray();
-}
-
 void COPYPANELFUN()
 {
     Vost_Prog p;

@@ -1,6 +1,5 @@
 #include "library/Vost_Lib_Module.h"
 
-#include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryViews.h"
@@ -15,6 +14,8 @@
 #include <vector>
 
 namespace Vost_Lib_Module {
+static_assert(Categories == LibraryFormat::Categories);
+
 std::int64_t Cur_InLib = 0;
 
 namespace {
@@ -113,7 +114,7 @@ void Libra_NewLibrary()
     switch (A_____A::OKselect) {
     case 1:
         // A cancelled dialog or a failed save keeps the library: nothing unsaved is lost.
-        if (!QRN_FileM_Module::Save_File_As(6, QString()))
+        if (!QRN_FileM_Module::Save_File_As(QRN_FileM_Module::FileDialogKind::LibrarySave, QString()))
             return;
         break;
     case 2:
@@ -165,25 +166,3 @@ void resetLibrary()
     Cur_InLib = 0;
 }
 } // namespace Vost_Lib_Module
-
-namespace QRN_Initial_Module {
-void InitCat()
-{
-    static const char *const names[] = {
-        "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
-        "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
-        "Synth", "Vox", "Bells", "Sound FX", "Sequence", "Percussion", "Classic", "Generic",
-        "Harmonics", "Ring", "Noise", nullptr, "Bright Bass", "Res Bass", "Sub Bass", "Sound FX"};
-    for (int i = 0; i < 32; ++i)
-        if (names[i])
-            A_____A::CatLabel[i] = QString::fromLatin1(names[i]);
-}
-
-void MqBOX(const QString &text)
-{
-    A_____A::OKselect = 0;
-    A_____A::OKselect = Dialogs::current().questionBox(text);
-}
-
-void MxBOX(const QString &text) { Dialogs::current().messageBox(text); }
-} // namespace QRN_Initial_Module

@@ -1,11 +1,11 @@
 #include "protocol/Vost_Prog.h"
 
 #include "core/GlobalState.h"
-#include "library/QRN_FileM_Module.h"
-#include "library/Vost_Functions_Module.h"
 #include "params/NameAlphabet.h"
 #include "protocol/KD_Protocol.h"
+#include "protocol/DefaultPreset.h"
 #include "protocol/PairPacking.h"
+#include "protocol/PresetName.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,9 @@
 
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
+#include "library/BankFormat.h"
 #include "library/LibraryFiles.h"
+#include "library/LibraryFormat.h"
 #include "support/FakeViews.h"
 #include "library/Vost_Bank.h"
 #include "library/Vost_Lib_Module.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 
 namespace corruption {
@@ -150,9 +153,42 @@ QByteArray mutate(const QByteArray &file, std::uint32_t a, std::uint32_t b, std:
     }
 }
 
-QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
+QStringList checkParsers(const QByteArray &bytes)
 {
     QStringList broken;
+    const BankFormat::BankParse bank = BankFormat::parseBankFile(bytes);
+    if (bank.images.has_value() == !bank.error.isEmpty() || bank.images.has_value() != (bank.fault == BankFormat::Fault::None))
+        broken << "the bank parser's result, fault and reason disagree";
+    if (bank.images && !std::all_of(bank.images->begin(), bank.images->end(), KD_Image::isValid))
+        broken << "the bank parser accepted an image that is not 7-bit 169 bytes";
+
+    const LibraryFormat::LibraryParse lib = LibraryFormat::parseLibraryFile(bytes);
+    if (lib.entries.has_value() == !lib.error.isEmpty())
+        broken << "the library parser's result and reason disagree";
+    if (lib.entries && lib.entries->isEmpty())
+        broken << "the library parser accepted a file without presets";
+    for (const LibraryFormat::Entry &e : lib.entries.value_or(QList<LibraryFormat::Entry>())) {
+        if (e.image.size() != KD_Image::Size)
+            broken << "the library parser gave an image that is not 169 bytes";
+        if (e.category && (*e.category < 0 || *e.category >= LibraryFormat::Categories))
+            broken << QStringLiteral("the library parser gave category %1").arg(*e.category);
+    }
+
+    const BankFormat::WorkingBankParse working = BankFormat::parseWorkingBank(bytes);
+    bool allRead = true;
+    for (const std::optional<QByteArray> &p : working.presets) {
+        allRead = allRead && p.has_value();
+        if (p && !KD_Image::isValid(*p))
+            broken << "the working-bank parser kept an image that is not 7-bit 169 bytes";
+    }
+    if (allRead != working.error.isEmpty())
+        broken << "the working-bank parser gave a reason for a whole bank, or none for a partial one";
+    return broken;
+}
+
+QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
+{
+    QStringList broken = checkParsers(bytes);
     RecordingMainWindowView view;
     A_____A::KDModel = 1;   // the default preset comes from the run's own Resources folder
 
@@ -164,6 +200,8 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     const QByteArray bankBefore = userBank();
     const QStringList filesBefore = filesIn(folder);
     const bool bankLoaded = noEscape([&] { return ZZZZA::Load_Vost_File(file); }, broken, "Load_Vost_File");
+    if (bankLoaded != BankFormat::parseBankFile(bytes).images.has_value())
+        broken << "Load_Vost_File and the bank parser disagree";
     if (!bankLoaded && userBank() != bankBefore)
         broken << "a refused bank file changed the user bank";
     if (bankLoaded && !bankValid())
@@ -181,6 +219,8 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Kept", 3), 3);
     const QByteArray libBefore = library();
     const bool libLoaded = noEscape([&] { return ZZZZA::Load_VostLib_File(file); }, broken, "Load_VostLib_File");
+    if (libLoaded != LibraryFormat::parseLibraryFile(bytes).entries.has_value())
+        broken << "Load_VostLib_File and the library parser disagree";
     if (!libLoaded && library() != libBefore)
         broken << "a refused library file changed the library";
     broken << libraryBroken();

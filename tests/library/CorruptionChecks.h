@@ -13,8 +13,14 @@ QByteArray validBankFile();
 QByteArray validLibraryFile();
 QByteArray validWorkingBank();
 
-// Runs Load_Vost_File, Load_VostLib_File and PreLoad_Vost on bytes inside folder (the
-// Preferences folder of the run) and returns every rule that was broken; empty when all held.
+// Runs the bank, library and working-bank parsers on bytes and returns every rule of their
+// results that was broken (an accepted result comes with no reason, a refused one with one;
+// what they accept is whole); empty when all held.
+QStringList checkParsers(const QByteArray &bytes);
+
+// Runs checkParsers, then Load_Vost_File, Load_VostLib_File and PreLoad_Vost on bytes inside folder (the
+// Preferences folder of the run) and returns every rule that was broken, a loader that
+// disagrees with its parser included; empty when all held.
 QStringList checkLoaders(const QByteArray &bytes, const QString &folder);
 
 // One mutation of a valid file, chosen by the draw (any 32-bit values).

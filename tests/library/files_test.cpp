@@ -3,6 +3,7 @@
 #include "protocol/PresetState.h"
 #include "core/Paths.h"
 #include "library/CUB_Patch_scrip.h"
+#include "library/FileH.h"
 #include "library/LibraryFiles.h"
 #include "library/Vost_Bank.h"
 #include "library/QRN_FileM_Module.h"
@@ -65,37 +66,50 @@ TEST(ExtensionRule, AppendsUnlessThePathEndsInTheExtension)
         EXPECT_EQ(withDefaultExtension(QString::fromUtf8(c.path), ".vkd"), QString::fromUtf8(c.out)) << c.path;
 }
 
+TEST(SuggestedName, SeparatorsBecomeSpacesAndOnlySpacesAreTrimmed)
+{
+    struct Case { const char *in, *out; } cases[] = {
+        {"My/Bank\\v1|a.b,c:d;e", "My Bank v1 a b c d e"},
+        {" .Lead: ", "Lead"},
+        {"\tTab\t", "\tTab\t"},
+        {"/.,;", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileH::checkFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST_F(FilesTest, EveryKindShowsItsTitleAndFilterAndRunsItsWriter)
 {
     fixtures::fillRecognisableBank();
     Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Lib"), 3);
     A_____A::TopKidsCount = 1;
     A_____A::TopKids[0] = fixtures::preset("Kid", 4);
-    struct Case { int kind; const char *title, *filter, *ext; QByteArray marker; qsizetype size; } cases[] = {
-        {14, "Save Vost Kestle Dorran Bank As", "Vost Kestle Dorran Bank (*.vkd)", ".vkd", ZZZZA::BankMarker, 18212},
-        {114, "Save Vost Kestle Dorran Bank As", "Vost Kestle Dorran Bank (*.vkd)", ".vkd", ZZZZA::BankMarker, 18212},
-        {6, "Save Vost Kestle Dorran Library As", "Vost Kestle Dorran Library (*.kdl)", ".kdl", ZZZZA::LibraryMarker, 212},
-        {16, "Save Vost Kestle Dorran Library As", "Vost Kestle Dorran Library (*.kdl)", ".kdl", ZZZZA::LibraryMarker, 212},
+    struct Case { FileDialogKind kind; const char *title, *filter, *ext; QByteArray marker; qsizetype size; } cases[] = {
+        {FileDialogKind::BankSave, "Save Vost Kestle Dorran Bank As", "Vost Kestle Dorran Bank (*.vkd)", ".vkd", ZZZZA::BankMarker, 18212},
+        {FileDialogKind::MirraneBankSave, "Save Vost Kestle Dorran Bank As", "Vost Kestle Dorran Bank (*.vkd)", ".vkd", ZZZZA::BankMarker, 18212},
+        {FileDialogKind::LibrarySave, "Save Vost Kestle Dorran Library As", "Vost Kestle Dorran Library (*.kdl)", ".kdl", ZZZZA::LibraryMarker, 212},
+        {FileDialogKind::TopOffspringSave, "Save Vost Kestle Dorran Library As", "Vost Kestle Dorran Library (*.kdl)", ".kdl", ZZZZA::LibraryMarker, 212},
     };
     for (const Case &c : cases) {
-        const QString path = prefsDir() + "out" + QString::number(c.kind);
+        const int number = static_cast<int>(c.kind);
+        const QString path = prefsDir() + "out" + QString::number(number);
         dialogs.savePaths = {path};
-        EXPECT_TRUE(Save_File_As(c.kind, QString())) << c.kind;
+        EXPECT_TRUE(Save_File_As(c.kind, QString())) << number;
         EXPECT_EQ(dialogs.shown.last(), QStringLiteral("save: ") + c.title);
         EXPECT_EQ(dialogs.lastFilter, QString::fromUtf8(c.filter));
         EXPECT_EQ(FILEMANFileName, path + c.ext);
         const QByteArray written = readFile(path + c.ext);
-        EXPECT_TRUE(written.startsWith(c.marker)) << c.kind;
-        EXPECT_EQ(written.size(), c.size) << c.kind;
+        EXPECT_TRUE(written.startsWith(c.marker)) << number;
+        EXPECT_EQ(written.size(), c.size) << number;
     }
     // Kinds without a writer show their dialog and write nothing; unknown kinds show nothing.
     for (int kind : {1, 2, 5, 13, 15, 115}) {
         dialogs.savePaths = {prefsDir() + "none"};
-        EXPECT_FALSE(Save_File_As(kind, QString())) << kind;
+        EXPECT_FALSE(Save_File_As(static_cast<FileDialogKind>(kind), QString())) << kind;
     }
     const int shownBefore = dialogs.shown.size();
-    EXPECT_FALSE(Save_File_As(7, QString()));
-    EXPECT_FALSE(Load_File_As(99, QString()));
+    EXPECT_FALSE(Save_File_As(static_cast<FileDialogKind>(7), QString()));
+    EXPECT_FALSE(Load_File_As(static_cast<FileDialogKind>(99), QString()));
     EXPECT_EQ(dialogs.shown.size(), shownBefore);
     EXPECT_EQ(QDir(prefsDir()).entryList({"none*"}, QDir::Files).size(), 0);
 }
@@ -109,7 +123,7 @@ TEST_F(FilesTest, OpenDialogsReadTheFileAndHandItToTheirReader)
 
     // Kind 13: titled "Load …", extension appended, read, loaded into the user bank.
     dialogs.openPaths = {prefsDir() + "b"};
-    EXPECT_FALSE(Load_File_As(13, QString()));
+    EXPECT_FALSE(Load_File_As(FileDialogKind::BankOpen, QString()));
     EXPECT_EQ(dialogs.shown.first(), "open: Load Vost Kestle Dorran Bank");
     EXPECT_EQ(FILEMANData.size(), 18212);
     EXPECT_EQ(fixtures::bankImages(), images);
@@ -117,22 +131,22 @@ TEST_F(FilesTest, OpenDialogsReadTheFileAndHandItToTheirReader)
     // Kind 5 reads a bank file (named as a library here) into the current library category.
     QFile::copy(prefsDir() + "b.vkd", prefsDir() + "b.kdl");
     dialogs.openPaths = {prefsDir() + "b.kdl"};
-    Load_File_As(5, QString());
+    Load_File_As(FileDialogKind::LibraryOpen, QString());
     EXPECT_EQ(dialogs.lastFilter, "Vost Kestle Dorran Library (*.kdl)");
     EXPECT_EQ(Vost_Lib_Module::LIB_SIZE(0), 100);
 
     // Kinds 1 and 15 read the file and do nothing more; a 9-byte file reaches no reader.
     writeFile(prefsDir() + "short.vkd", "KDPresetB");
     dialogs.openPaths = {prefsDir() + "short.vkd"};
-    Load_File_As(13, QString());
+    Load_File_As(FileDialogKind::BankOpen, QString());
     EXPECT_EQ(FILEMANData.size(), 9);
     dialogs.openPaths = {prefsDir() + "b.vkd"};
-    Load_File_As(15, QString());
+    Load_File_As(FileDialogKind::SysexOpen, QString());
     EXPECT_EQ(FILEMANFileName, prefsDir() + "b.vkd.syx");
     EXPECT_TRUE(FILEMANData.isEmpty());   // no such file under the appended name
 
     // Cancelled: the name stays the suggested one and the data is emptied.
-    Load_File_As(13, QString("keep"));
+    Load_File_As(FileDialogKind::BankOpen, QString("keep"));
     EXPECT_EQ(FILEMANFileName, "keep");
     EXPECT_TRUE(FILEMANData.isEmpty());
 }
@@ -160,7 +174,7 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndIsReported)
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     fixtures::fillRecognisableBank();
     dialogs.savePaths = {dir + "MyBank"};
-    EXPECT_FALSE(Save_File_As(14, QString()));
+    EXPECT_FALSE(Save_File_As(FileDialogKind::BankSave, QString()));
     chmod(dir.toLocal8Bit().constData(), 0700);
     EXPECT_EQ(readFile(dir + "MyBank.vkd"), QByteArray("old bank"));
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + EOLText() + dir + "MyBank.vkd"});
@@ -172,7 +186,7 @@ TEST_F(FilesTest, FailedSaveOverAFolderLeavesItAndIsReported)
     QDir().mkpath(prefsDir() + "MyBank.vkd/inside");
     fixtures::fillRecognisableBank();
     dialogs.savePaths = {prefsDir() + "MyBank"};
-    EXPECT_FALSE(Save_File_As(14, QString()));
+    EXPECT_FALSE(Save_File_As(FileDialogKind::BankSave, QString()));
     EXPECT_TRUE(QFileInfo(prefsDir() + "MyBank.vkd/inside").isDir());
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + EOLText() + prefsDir() + "MyBank.vkd"});
 }
@@ -204,9 +218,9 @@ TEST_F(FilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndIsReported)
     const QString cake = prefsDir() + "Names.ins";
     struct Case { const char *what; QString file; std::function<bool()> write; bool reported; } cases[] = {
         {"bank file", prefsDir() + "MyBank.vkd",
-         [&] { dialogs.savePaths = {prefsDir() + "MyBank"}; return Save_File_As(14, QString()); }, true},
+         [&] { dialogs.savePaths = {prefsDir() + "MyBank"}; return Save_File_As(FileDialogKind::BankSave, QString()); }, true},
         {"library file", prefsDir() + "MyLib.kdl",
-         [&] { dialogs.savePaths = {prefsDir() + "MyLib"}; return Save_File_As(6, QString()); }, true},
+         [&] { dialogs.savePaths = {prefsDir() + "MyLib"}; return Save_File_As(FileDialogKind::LibrarySave, QString()); }, true},
         {"working bank", working, [] { return Vost_File_Load_Module::PreSave_Vost(); }, false},
         {"Cakewalk file", cake,
          [&] { A_____A::CakePatchFileName = cake; QByteArray text; return CUB_Patch_scrip::CreateCakeFile(text); }, true},

@@ -1,5 +1,6 @@
-// libFuzzer target for the bank, library and working-bank loaders: each input is fed to
-// all three as a file, and the corruption checks run after them.
+// libFuzzer target for the bank, library and working-bank formats: each input is fed to the
+// three parsers as bytes and to the three loaders as a file, and the corruption checks run
+// after them.
 
 #include "app/Subsystems.h"
 #include "../CorruptionChecks.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the bank-collection file handling shared with the file dialogs.
+// The file-name helper shared by the file dialogs of the library and the bank collections.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "collections/FileH.h"
+#include "library/FileH.h"
 
 namespace FileH {
 QString checkFileName(const QString &text)

@@ -1,0 +1,22 @@
+#include "library/QRN_Initial_Module.h"
+
+#include "core/Dialogs.h"
+#include "core/GlobalState.h"
+
+namespace QRN_Initial_Module {
+void InitCat()
+{
+    static const char *const names[] = {
+        "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
+        "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
+        "Synth", "Vox", "Bells", "Sound FX", "Sequence", "Percussion", "Classic", "Generic",
+        "Harmonics", "Ring", "Noise", nullptr, "Bright Bass", "Res Bass", "Sub Bass", "Sound FX"};
+    for (int i = 0; i < 32; ++i)
+        if (names[i])
+            A_____A::CatLabel[i] = QString::fromLatin1(names[i]);
+}
+
+void MqBOX(const QString &text) { A_____A::OKselect = Dialogs::current().questionBox(text); }
+
+void MxBOX(const QString &text) { Dialogs::current().messageBox(text); }
+} // namespace QRN_Initial_Module
