@@ -20,7 +20,7 @@ TEST_F(AppTest, OpenEventRunsItsStepsInOrder)
     App::Event_Open();
     const QStringList expected{"MacX", "FillUserBank", "CopyBuffer", "Defaults", "StartMeUp",
                                "LoadKeyList", "QHEAD", "MIDI_INITIALIZE"};
-    // The steps that exist keep this relative order; later subsystems join in between.
+    // These steps keep this relative order; other steps stand in between.
     QStringList seen;
     for (const QString &s : App::stepsRun())
         if (expected.contains(s))

@@ -6,7 +6,7 @@
 #include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"
 #include "support/RecordingParamView.h"
-#include "support/TestMidiBackend.h"
+#include "support/FakeMidiBackend.h"
 
 #include <cmath>
 #include <vector>
@@ -54,7 +54,7 @@ TEST_F(ControlBytesTest, VelocitySensitivityAndArpOctaveBytes)
 
 class ChangeParamTest : public KdTestEnv {
 protected:
-    TestMidiBackend midi;
+    FakeMidiBackend midi;
     RecordingViews views;
     void SetUp() override
     {
