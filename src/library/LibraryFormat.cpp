@@ -6,6 +6,21 @@
 namespace LibraryFormat {
 namespace {
 LibraryParse refused(const QString &error) { return LibraryParse{std::nullopt, error}; }
+
+void appendRecord(QByteArray &out, const QByteArray &image)
+{
+    Vost_Prog written;
+    written.Data = image;
+    if (written.Data.size() != KD_Image::Size) {
+        written.Data.truncate(KD_Image::Size);
+        written.Data.append(QByteArray(KD_Image::Size - written.Data.size(), '\0'));
+    }
+    out += written.Data;
+    out += "ItemName";
+    out += QRN_FileM_Module::NameStr(written.name().toLatin1(), 13);
+    out += "nnnnnmmmm";
+    out += static_cast<char>(written.GetCat());
+}
 } // namespace
 
 LibraryParse parseLibraryFile(const QByteArray &file)
@@ -45,15 +60,9 @@ LibraryParse parseLibraryFile(const QByteArray &file)
 
 QByteArray record(const QByteArray &image)
 {
-    Vost_Prog written;
-    written.Data = image.left(KD_Image::Size);
-    written.Data.append(QByteArray(KD_Image::Size - written.Data.size(), '\0'));
-    QByteArray r = written.Data;
+    QByteArray r;
     r.reserve(KD_Image::RecordSize);
-    r += "ItemName";
-    r += QRN_FileM_Module::NameStr(written.name().toLatin1(), 13);
-    r += "nnnnnmmmm";
-    r += static_cast<char>(written.GetCat());
+    appendRecord(r, image);
     return r;
 }
 
@@ -62,7 +71,7 @@ QByteArray serializeLibraryFile(const QList<QByteArray> &images)
     QByteArray content = Marker;
     content.reserve(Marker.size() + images.size() * KD_Image::RecordSize);
     for (const QByteArray &image : images)
-        content += record(image);
+        appendRecord(content, image);
     return content;
 }
 } // namespace LibraryFormat
