@@ -2,6 +2,7 @@
 
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,6 @@
 #include "core/GlobalState.h"
 #include "params/ParamStore.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "support/KdTestEnv.h"
 

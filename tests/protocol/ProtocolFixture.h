@@ -4,6 +4,7 @@
 // logs sends and route calls in one ordered list.
 
 #include "core/GlobalState.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"

@@ -3,6 +3,7 @@
 #include "collections/Mirrane_Module.h"
 #include "core/GlobalState.h"
 #include "params/ControllerInput.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "protocol/Global_Module.h"
 #include "protocol/KD_Protocol.h"
