@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
+#include "params/Parameters.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/Vost_Prog.h"
 
@@ -30,13 +31,7 @@ std::int64_t Rng::between(std::int64_t lo, std::int64_t hi)
 }
 
 namespace {
-// Knob ids by role.
-enum Knob : std::int64_t {
-    LfoRate = 25, VolAttack = 43, VolDecay = 45, VolSustain = 47, VolRelease = 49,
-    FiltAttack = 51, FiltDecay = 53, FiltSustain = 55, FiltRelease = 57,
-    Osc1Wave = 61, Osc1Level = 63, GlideRate = 65, Osc2Wave = 69, Osc2Level = 71, Osc2Freq = 73,
-    Cutoff = 75, Resonance = 77, KbdAmount = 79, EgAmount = 81, Overload = 83, ModAmount = 91,
-};
+using namespace KD_Param;
 
 // A knob as the user sees it, in percent (0..100) of its travel; stored inverted.
 void knob(std::int64_t id, std::int64_t percent)
@@ -62,26 +57,24 @@ void set(std::int64_t id, std::int64_t v)
 void neutral()
 {
     A_____A::MParV.fill(0.0f);
-    for (std::int64_t id : {LfoRate, VolAttack, VolDecay, VolSustain, VolRelease, FiltAttack, FiltDecay,
-                            FiltSustain, FiltRelease, Osc1Wave, Osc1Level, GlideRate, Osc2Wave, Osc2Level,
-                            Osc2Freq, Cutoff, Resonance, KbdAmount, EgAmount, Overload, ModAmount})
+    for (std::int64_t id : KnobIds)
         knob(id, 0);
-    set(18, 1);
-    set(19, 1);
-    set(20, 2);
-    set(203, 3);
-    set(211, 2);
-    set(212, 2);
-    set(609, 990);   // 120 BPM
-    set(605, 6);
+    set(Osc1Octave, 1);
+    set(Osc2Octave, 1);
+    set(OctaveTranspose, 2);
+    set(FilterPoles, 3);
+    set(PitchWheelUp, 2);
+    set(PitchWheelDown, 2);
+    set(ArpRate, 990);   // 120 BPM
+    set(ArpClockDivision, 6);
     knob(Osc1Level, 85);
     knob(Osc2Freq, 50);
     knob(Cutoff, 100);
-    knob(VolSustain, 100);
-    knob(VolRelease, 8);
-    knob(VolDecay, 40);
-    knob(FiltDecay, 40);
-    knob(FiltSustain, 100);
+    knob(VolumeSustain, 100);
+    knob(VolumeRelease, 8);
+    knob(VolumeDecay, 40);
+    knob(FilterDecay, 40);
+    knob(FilterSustain, 100);
     knob(KbdAmount, 50);
     knob(LfoRate, 40);
 }
@@ -125,130 +118,130 @@ void shape(Family f, Rng &r)
     knobIn(r, Osc2Freq, 46, 54);
     switch (f) {
     case Bass:
-        set(18, r.between(0, 1));
-        set(19, r.between(0, 1));
+        set(Osc1Octave, r.between(0, 1));
+        set(Osc2Octave, r.between(0, 1));
         knobIn(r, Osc2Level, 40, 90);
         knobIn(r, Cutoff, 15, 50);
         knobIn(r, Resonance, 5, 55);
         knobIn(r, EgAmount, 40, 85);
-        knobIn(r, FiltDecay, 15, 50);
-        knobIn(r, FiltSustain, 0, 30);
-        knobIn(r, VolDecay, 30, 60);
-        knobIn(r, VolSustain, 60, 100);
-        knobIn(r, VolRelease, 3, 18);
+        knobIn(r, FilterDecay, 15, 50);
+        knobIn(r, FilterSustain, 0, 30);
+        knobIn(r, VolumeDecay, 30, 60);
+        knobIn(r, VolumeSustain, 60, 100);
+        knobIn(r, VolumeRelease, 3, 18);
         knobIn(r, Overload, 0, 45);
-        set(200, r.between(0, 3) == 0);
+        set(GlideOnOff, r.between(0, 3) == 0);
         knobIn(r, GlideRate, 5, 25);
-        set(214, r.between(0, 2));
+        set(KbdPriority, r.between(0, 2));
         break;
     case Lead:
-        set(18, r.between(1, 2));
-        set(19, r.between(1, 2));
+        set(Osc1Octave, r.between(1, 2));
+        set(Osc2Octave, r.between(1, 2));
         knobIn(r, Osc2Level, 50, 90);
         knobIn(r, Cutoff, 40, 80);
         knobIn(r, Resonance, 10, 60);
         knobIn(r, EgAmount, 20, 60);
-        knobIn(r, VolRelease, 10, 30);
+        knobIn(r, VolumeRelease, 10, 30);
         knobIn(r, Overload, 10, 60);
-        set(16, 0);
-        set(17, 0);
+        set(ModSource, 0);
+        set(ModDestination, 0);
         knobIn(r, ModAmount, 5, 25);
         knobIn(r, LfoRate, 45, 65);
-        set(200, r.between(0, 1));
+        set(GlideOnOff, r.between(0, 1));
         knobIn(r, GlideRate, 10, 40);
         break;
     case SyncLead:
-        set(18, 1);
-        set(19, r.between(1, 2));
-        set(201, 1);
+        set(Osc1Octave, 1);
+        set(Osc2Octave, r.between(1, 2));
+        set(OscSync, 1);
         knobIn(r, Osc2Freq, 60, 95);
         knobIn(r, Osc2Level, 70, 100);
         knobIn(r, Cutoff, 50, 90);
         knobIn(r, Resonance, 0, 35);
         knobIn(r, ModAmount, 20, 55);
-        set(16, r.between(1, 3));
-        set(17, r.between(1, 2));
+        set(ModSource, r.between(1, 3));
+        set(ModDestination, r.between(1, 2));
         knobIn(r, Overload, 20, 70);
         break;
     case Brass:
-        set(18, 1);
-        set(19, 1);
+        set(Osc1Octave, 1);
+        set(Osc2Octave, 1);
         knobIn(r, Osc2Level, 60, 90);
         knobIn(r, Cutoff, 20, 45);
         knobIn(r, Resonance, 0, 20);
         knobIn(r, EgAmount, 50, 85);
-        knobIn(r, FiltAttack, 10, 30);
-        knobIn(r, FiltDecay, 30, 55);
-        knobIn(r, FiltSustain, 30, 60);
-        knobIn(r, VolAttack, 4, 15);
-        knobIn(r, VolRelease, 10, 25);
+        knobIn(r, FilterAttack, 10, 30);
+        knobIn(r, FilterDecay, 30, 55);
+        knobIn(r, FilterSustain, 30, 60);
+        knobIn(r, VolumeAttack, 4, 15);
+        knobIn(r, VolumeRelease, 10, 25);
         break;
     case Pad:
-        set(18, r.between(1, 2));
-        set(19, r.between(1, 2));
+        set(Osc1Octave, r.between(1, 2));
+        set(Osc2Octave, r.between(1, 2));
         knobIn(r, Osc2Level, 60, 95);
         knobIn(r, Osc2Freq, 48, 52);
         knobIn(r, Cutoff, 30, 60);
         knobIn(r, Resonance, 5, 40);
         knobIn(r, EgAmount, 20, 50);
-        knobIn(r, FiltAttack, 30, 70);
-        knobIn(r, FiltRelease, 40, 80);
-        knobIn(r, VolAttack, 40, 80);
-        knobIn(r, VolRelease, 50, 90);
+        knobIn(r, FilterAttack, 30, 70);
+        knobIn(r, FilterRelease, 40, 80);
+        knobIn(r, VolumeAttack, 40, 80);
+        knobIn(r, VolumeRelease, 50, 90);
         knobIn(r, LfoRate, 10, 30);
         knobIn(r, ModAmount, 5, 20);
-        set(16, r.between(0, 5));
-        set(17, r.between(0, 3));
+        set(ModSource, r.between(0, 5));
+        set(ModDestination, r.between(0, 3));
         break;
     case Keys:
-        set(18, r.between(1, 3));
-        set(19, r.between(2, 3));
+        set(Osc1Octave, r.between(1, 3));
+        set(Osc2Octave, r.between(2, 3));
         knobIn(r, Osc2Level, 30, 80);
         knobIn(r, Osc2Freq, 60, 100);
         knobIn(r, Cutoff, 40, 75);
         knobIn(r, Resonance, 0, 30);
         knobIn(r, EgAmount, 30, 60);
-        knobIn(r, FiltDecay, 30, 60);
-        knobIn(r, FiltSustain, 0, 20);
-        knobIn(r, VolDecay, 40, 70);
-        knobIn(r, VolSustain, 0, 40);
-        knobIn(r, VolRelease, 20, 45);
-        set(209, 1);
-        set(552, r.between(4, 12));
+        knobIn(r, FilterDecay, 30, 60);
+        knobIn(r, FilterSustain, 0, 20);
+        knobIn(r, VolumeDecay, 40, 70);
+        knobIn(r, VolumeSustain, 0, 40);
+        knobIn(r, VolumeRelease, 20, 45);
+        set(ReleaseSwitch, 1);
+        set(VolumeSens, r.between(4, 12));
         break;
     case Sequence:
-        set(18, r.between(0, 2));
-        set(19, r.between(0, 2));
+        set(Osc1Octave, r.between(0, 2));
+        set(Osc2Octave, r.between(0, 2));
         knobIn(r, Osc2Level, 30, 80);
         knobIn(r, Cutoff, 25, 60);
         knobIn(r, Resonance, 20, 70);
         knobIn(r, EgAmount, 40, 80);
-        knobIn(r, FiltDecay, 10, 30);
-        knobIn(r, FiltSustain, 0, 15);
-        knobIn(r, VolDecay, 15, 35);
-        knobIn(r, VolSustain, 0, 30);
-        set(602, 1);
-        set(606, r.between(0, 3));
-        set(607, r.between(0, 2));
-        set(608, r.between(0, 2));
-        set(605, r.between(3, 9));
-        set(609, r.between(600, 1500));
+        knobIn(r, FilterDecay, 10, 30);
+        knobIn(r, FilterSustain, 0, 15);
+        knobIn(r, VolumeDecay, 15, 35);
+        knobIn(r, VolumeSustain, 0, 30);
+        set(ArpOnOff, 1);
+        set(ArpOctaves, r.between(0, 3));
+        set(ArpPattern, r.between(0, 2));
+        set(ArpMode, r.between(0, 2));
+        set(ArpClockDivision, r.between(3, 9));
+        set(ArpRate, r.between(600, 1500));
         break;
     case Effect:
-        set(18, r.between(0, 3));
-        set(19, r.between(0, 3));
+        set(Osc1Octave, r.between(0, 3));
+        set(Osc2Octave, r.between(0, 3));
         knobIn(r, Osc2Level, 0, 100);
         knobIn(r, Osc2Freq, 0, 100);
         knobIn(r, Cutoff, 20, 90);
         knobIn(r, Resonance, 50, 100);
         knobIn(r, ModAmount, 40, 100);
         knobIn(r, LfoRate, 0, 100);
-        set(16, r.between(0, 5));
-        set(17, r.between(0, 3));
-        set(213, r.between(0, 4));
-        set(207, r.between(0, 1));
-        set(208, r.between(0, 1));
-        knobIn(r, VolRelease, 20, 80);
+        set(ModSource, r.between(0, 5));
+        set(ModDestination, r.between(0, 3));
+        set(Mod2Destination, r.between(0, 4));
+        set(LfoNoise, r.between(0, 1));
+        set(LfoRandom, r.between(0, 1));
+        knobIn(r, VolumeRelease, 20, 80);
         knobIn(r, Overload, 0, 100);
         break;
     case FamilyCount:

@@ -125,7 +125,12 @@ void reset() { LibraryFileName.clear(); }
 
 namespace KD_Module {
 std::int64_t mSH_Cont = 0;
-void resetCoreState() { mSH_Cont = 0; }
+CheckedArray<std::int64_t, 11> TransPar;
+void resetCoreState()
+{
+    mSH_Cont = 0;
+    TransPar.fill(0);
+}
 }
 
 namespace NewRejModule {

@@ -109,6 +109,7 @@ void reset();
 
 namespace KD_Module {
 extern std::int64_t mSH_Cont;     // the morpher's chosen controller row
+extern CheckedArray<std::int64_t, 11> TransPar;  // opacity chosen per window, percent; 0 = none chosen
 void resetCoreState();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
-#include "params/ParamTables.h"
 
 #include <QCloseEvent>
 #include <QCursor>

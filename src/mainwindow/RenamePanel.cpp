@@ -4,6 +4,7 @@
 #include "protocol/PresetState.h"
 #include "library/QRN_FileM_Module.h"
 #include "params/NameAlphabet.h"
+#include "params/Parameters.h"
 #include "protocol/ParamChange.h"
 #include "params/ParamStore.h"
 #include "params/WindowViews.h"
@@ -26,10 +27,11 @@ void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, st
         }
         KD_Module::Transmit_Preset(slot, number);
     } else if (mode == 3) {
-        for (int i = 1; i <= 13; ++i)
-            A_____A::MParV[i] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[i - 1])));
-        KD_Module::ChangeParam(38, static_cast<float>(category));
-        KD_Module::ChangeParam(1, static_cast<float>(KD_Module::get_MParV(1)));
+        for (std::int64_t id = KD_Param::NameFirst; id <= KD_Param::NameLast; ++id)
+            A_____A::MParV[id] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[id - KD_Param::NameFirst])));
+        KD_Module::ChangeParam(KD_Param::Category, static_cast<float>(category));
+        // A name character sends the whole name.
+        KD_Module::ChangeParam(KD_Param::NameFirst, static_cast<float>(KD_Module::get_MParV(KD_Param::NameFirst)));
         if (ParamView *main = MainWindowView::current().panel())
             main->SetLCD(name, true);
         if (A_____A::EDIT_KD_ON)

@@ -4,6 +4,7 @@
 #include "core/Pictures.h"
 #include "params/LabelModule.h"
 #include "params/ParamStore.h"
+#include "params/Parameters.h"
 #include "panel/PanelPictures.h"
 
 #include <QDebug>
@@ -14,6 +15,7 @@
 #include <exception>
 
 using namespace KdPanel;
+namespace P = KD_Param;
 
 namespace {
 constexpr QRgb kGround = 0xFF000000 | GroundColor;
@@ -84,7 +86,8 @@ void KD_PanelCore::LoadScale()
 
 void KD_PanelCore::ParCLTWHap()
 {
-    for (int id : {551, 552, 553, 604, 605, 606, 607, 608}) {
+    for (std::int64_t id : {P::LfoKbdTrig, P::VolumeSens, P::TuneScale, P::ArpClockSource, P::ArpClockDivision,
+                            P::ArpOctaves, P::ArpPattern, P::ArpMode}) {
         VornCnt *r = ParC(id);
         const ControlDef *c = findControl(id);
         if (!r || !c)
@@ -253,7 +256,7 @@ void KD_PanelCore::RedrawFromRecords()
         }
     }
     if (octaveShown_)
-        PaintSwitch(20, false);
+        PaintSwitch(P::OctaveTranspose, false);
     if (lcdShown_)
         SetLCD(CName, false);
     for (EnvelopSM *g : {&EnvV, &EnvF}) {
@@ -381,12 +384,12 @@ void KD_PanelCore::PaintKnob(std::int64_t id, bool redraw)
 
 void KD_PanelCore::PaintSwitch(std::int64_t id, bool redraw)
 {
-    if (id == 20) {
+    if (id == P::OctaveTranspose) {
         VornCnt *down = ParC(900), *up = ParC(901);
         if (!down || !up)
             return;
         octaveShown_ = true;
-        const auto pics = octavePictures(A_____A::MParV[20]);
+        const auto pics = octavePictures(A_____A::MParV[P::OctaveTranspose]);
         if (pics[0] >= 0) {
             drawImageInBuffer(SwitchSQ[std::size_t(pics[0])], down->Left, down->Top);
             drawImageInBuffer(SwitchSQ[std::size_t(pics[1])], up->Left, up->Top);
@@ -469,8 +472,8 @@ void KD_PanelCore::copyGraph(EnvelopSM &graph, bool redraw)
 
 void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
 {
-    if (id == 20) {   // the octave pair shows MParV(20) itself
-        PaintSwitch(20, redraw);
+    if (id == P::OctaveTranspose) {   // the octave pair shows its stored value itself
+        PaintSwitch(P::OctaveTranspose, redraw);
         return;
     }
     const ControlDef *c = findControl(id);
@@ -495,12 +498,14 @@ void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
         PaintSwitch(id, redraw);
         break;
     }
-    auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
-    if (id >= 43 && id <= 49) {
-        EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
+    auto stored = [](std::int64_t n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
+    if (id >= P::VolumeAttack && id <= P::VolumeRelease) {
+        EnvV.SetEnvelope(stored(P::VolumeAttack), stored(P::VolumeDecay), stored(P::VolumeSustain),
+                         stored(P::VolumeRelease));
         copyGraph(EnvV, redraw);
-    } else if (id >= 51 && id <= 57) {
-        EnvF.SetEnvelope(stored(51), stored(53), stored(55), stored(57));
+    } else if (id >= P::FilterAttack && id <= P::FilterRelease) {
+        EnvF.SetEnvelope(stored(P::FilterAttack), stored(P::FilterDecay), stored(P::FilterSustain),
+                         stored(P::FilterRelease));
         copyGraph(EnvF, redraw);
     }
 }
@@ -515,19 +520,28 @@ void KD_PanelCore::DisplayVost()
             qWarning("Panel redisplay: %s", e.what());
         }
     };
-    for (int n : {91, 25, 61, 63, 65, 69, 71, 73, 75, 77, 79, 81, 83, 43, 45, 47, 49, 51, 53, 55, 57, 16, 17, 18, 19, 20})
+    for (std::int64_t n : {P::ModAmount, P::LfoRate, P::Osc1Wave, P::Osc1Level, P::GlideRate, P::Osc2Wave,
+                           P::Osc2Level, P::Osc2Freq, P::Cutoff, P::Resonance, P::KbdAmount, P::EgAmount,
+                           P::Overload, P::VolumeAttack, P::VolumeDecay, P::VolumeSustain, P::VolumeRelease,
+                           P::FilterAttack, P::FilterDecay, P::FilterSustain, P::FilterRelease, P::ModSource,
+                           P::ModDestination, P::Osc1Octave, P::Osc2Octave, P::OctaveTranspose})
         guarded([&] { SetValue(n, KD_Module::truncToInt(A_____A::MParV[n]), false); });
-    for (int n : {200, 201, 203, 204, 206, 207, 208, 209, 211, 212, 213, 214, 602, 603, 604, 605, 606, 607, 608, 609,
-                  550, 551, 552, 553})
+    for (std::int64_t n : {P::GlideOnOff, P::OscSync, P::FilterPoles, P::GateTrigger, P::FilterVelSens, P::LfoNoise,
+                           P::LfoRandom, P::ReleaseSwitch, P::PitchWheelUp, P::PitchWheelDown, P::Mod2Destination,
+                           P::KbdPriority, P::ArpOnOff, P::ArpLatch, P::ArpClockSource, P::ArpClockDivision,
+                           P::ArpOctaves, P::ArpPattern, P::ArpMode, P::ArpRate, P::GlideMode, P::LfoKbdTrig,
+                           P::VolumeSens, P::TuneScale})
         guarded([&] { SetValue(n, KD_Module::get_MParV(n), false); });
     guarded([&] { SetLCD(A_____A::KD_Name, false); });
-    auto stored = [](int n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
+    auto stored = [](std::int64_t n) { return KD_Module::truncToInt(A_____A::MParV[n]); };
     guarded([&] {
-        EnvV.SetEnvelope(stored(43), stored(45), stored(47), stored(49));
+        EnvV.SetEnvelope(stored(P::VolumeAttack), stored(P::VolumeDecay), stored(P::VolumeSustain),
+                         stored(P::VolumeRelease));
         copyGraph(EnvV, false);
     });
     guarded([&] {
-        EnvF.SetEnvelope(stored(51), stored(53), stored(55), stored(57));
+        EnvF.SetEnvelope(stored(P::FilterAttack), stored(P::FilterDecay), stored(P::FilterSustain),
+                         stored(P::FilterRelease));
         copyGraph(EnvF, false);
     });
     A_____A::GONOT = false;

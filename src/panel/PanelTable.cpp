@@ -1,10 +1,13 @@
 #include "panel/PanelTable.h"
 
+#include "params/Parameters.h"
+
 #include <cmath>
 #include <limits>
 
 namespace KdPanel {
 namespace {
+namespace P = KD_Param;
 using S = SizeGroup;
 using K = Kind;
 // id, CntType, Max, grid x, grid y, compact y, size group, kind
@@ -142,15 +145,16 @@ std::optional<int> knobFrame(std::int64_t cntType, std::int64_t value, std::int6
 
 bool isSelector(std::int64_t id)
 {
-    return id == 16 || id == 17 || id == 18 || id == 19 || id == 203 || id == 213;
+    return id == P::ModSource || id == P::ModDestination || id == P::Osc1Octave || id == P::Osc2Octave
+           || id == P::FilterPoles || id == P::Mod2Destination;
 }
 
 std::optional<Point> ledOffset(std::int64_t id, std::int64_t position, bool forLit)
 {
-    if (id == 16) {
+    if (id == P::ModSource) {
         if (position >= 0 && position < 6)
             return kLed16[static_cast<std::size_t>(position)];
-    } else if (id == 213) {
+    } else if (id == P::Mod2Destination) {
         if (position >= (forLit ? 1 : 0) && position < 5)
             return kLed213[static_cast<std::size_t>(position)];
     } else if (isSelector(id)) {
@@ -170,7 +174,8 @@ Point ledPlace(const Rect &control, Point offset, float scale)
 bool isLightButton(std::int64_t id)
 {
     switch (id) {
-    case 200: case 201: case 204: case 207: case 208: case 209: case 550: case 602: case 603:
+    case P::GlideOnOff: case P::OscSync: case P::GateTrigger: case P::LfoNoise: case P::LfoRandom:
+    case P::ReleaseSwitch: case P::GlideMode: case P::ArpOnOff: case P::ArpLatch:
         return true;
     default:
         return false;
@@ -180,13 +185,13 @@ bool isLightButton(std::int64_t id)
 int lightButtonPicture(std::int64_t id, std::int64_t value)
 {
     switch (id) {
-    case 200: case 201: case 209: case 550: case 603:
+    case P::GlideOnOff: case P::OscSync: case P::ReleaseSwitch: case P::GlideMode: case P::ArpLatch:
         return (value >= 0 && value <= 2) ? static_cast<int>(value) : -1;
-    case 602:
+    case P::ArpOnOff:
         return value == 0 ? 0 : value == 1 ? 2 : -1;
-    case 204:
+    case P::GateTrigger:
         return value == 0 ? 1 : value == 1 ? 0 : value == 2 ? 2 : -1;
-    case 207: case 208:
+    case P::LfoNoise: case P::LfoRandom:
         return value == 0 ? 1 : value == 1 ? 2 : -1;
     default:
         return -1;
@@ -206,16 +211,20 @@ std::array<int, 2> octavePictures(float value)
 const CaptionGroup *captionGroup(std::int64_t id)
 {
     switch (id) {
-    case 204: case 207: case 208: case 209: case 550: return &kGroup1;
-    case 16: return &kGroup2;
-    case 17: case 18: case 19: case 203: case 213: return &kGroup3;
-    case 75: case 77: return &kGroup4;
-    case 609: return &kGroup6;
+    case P::GateTrigger: case P::LfoNoise: case P::LfoRandom: case P::ReleaseSwitch: case P::GlideMode:
+        return &kGroup1;
+    case P::ModSource: return &kGroup2;
+    case P::ModDestination: case P::Osc1Octave: case P::Osc2Octave: case P::FilterPoles: case P::Mod2Destination:
+        return &kGroup3;
+    case P::Cutoff: case P::Resonance: return &kGroup4;
+    case P::ArpRate: return &kGroup6;
     default: break;
     }
-    if (id == 25 || id == 91 || (id >= 61 && id <= 65) || (id >= 69 && id <= 83))
+    // The other knobs, and the values between the oscillator knobs.
+    if (id == P::LfoRate || id == P::ModAmount || (id >= P::Osc1Wave && id <= P::GlideRate)
+        || (id >= P::Osc2Wave && id <= P::Overload))
         return &kGroup5;
-    if (id >= 43 && id <= 57 && id % 2 == 1)
+    if (id >= P::VolumeAttack && id <= P::FilterRelease && id % 2 == 1)
         return &kGroup5;
     return nullptr;
 }

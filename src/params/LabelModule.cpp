@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "params/NameAlphabet.h"
+#include "params/Parameters.h"
 
 #include <array>
 #include <limits>
@@ -33,15 +34,18 @@ std::int64_t addSat(std::int64_t a, std::int64_t b)
 
 QString decimal(std::int64_t n) { return QString::number(n); }
 
+// Values that share the knob text without naming a parameter: the low bytes of the knob
+// values 61, 63 and 69..81 odd.
+constexpr std::int64_t UnnamedKnobValues[] = {62, 64, 70, 72, 74, 76, 78, 80, 82};
+
 bool isKnobLabelId(std::int64_t id)
 {
-    // The knob rule: the named knobs plus the unnamed 62, 64 and 70..82 even.
-    switch (id) {
-    case 25: case 43: case 45: case 47: case 49: case 51: case 53: case 55: case 57: case 91:
+    if (KD_Param::isKnob(id))
         return true;
-    default:
-        return (id >= 61 && id <= 65) || (id >= 69 && id <= 83);
-    }
+    for (std::int64_t n : UnnamedKnobValues)
+        if (n == id)
+            return true;
+    return false;
 }
 
 QString knobText(std::int64_t value)
@@ -55,70 +59,54 @@ QString knobText(std::int64_t value)
     return decimal(value / res);
 }
 
-struct Named {
-    std::int64_t id;
-    const char *name;
-};
-constexpr Named Names[] = {
-    {16, "Mod Source "},       {17, "Mod Destination "}, {18, "Osc 1 Octave "},    {19, "Osc 2 Octave "},
-    {20, "Octave Transpose"},  {25, "LFO Rate"},         {43, "Volume Attack"},    {45, "Volume Decay"},
-    {47, "Volume Sustain"},    {49, "Volume Release"},   {51, "Filter Attack"},    {53, "Filter Decay"},
-    {55, "Filter Sustain"},    {57, "Filter Release"},   {61, "Osc 1 Wave"},       {63, "Osc 1 Level"},
-    {65, "Glide Rate"},        {69, "Osc 2 Wave"},       {71, "Osc 2 Level"},      {73, "Osc 2 Freq"},
-    {75, "CutOff"},            {77, "Resonance"},        {79, "Kbd Amount"},       {81, "EG Amount"},
-    {83, "Overload"},          {91, "Mod Amount"},       {200, "Glide On/Off"},    {201, "Osc 1-2 Sync"},
-    {202, "Output On/Off"},    {203, "Filter Poles"},    {204, "Gate Trigger Mode"}, {206, "Filter Vel. Sens"},
-    {207, "LFO Noise  On/Off"}, {208, "LFO Random On/Off"}, {209, "EGR Release On/Off"}, {211, "Pitch Wheel Up"},
-    {212, "Pitch Wheel Down"}, {213, "Mod 2 Destination"}, {214, "Kbd Priority"},   {550, "Glide"},
-    {551, "LFO Kbd Trig"},     {552, "Volume Sens"},     {553, "Tune Scale"},      {602, "Arp On/Off"},
-    {603, "Latch On/Off"},     {604, "Arp Clock Source"}, {605, "Arp Clock Division"}, {606, "Arp octaves"},
-    {607, "Arp Pattern"},      {608, "Arp Mode"},        {609, "Arp Rate"},
-};
-
-using ListFn = QString (*)(std::int64_t);
-constexpr struct {
-    std::int64_t id;
-    ListFn list;
-} Lists[] = {
-    {16, Lab_ModSrc},      {17, Lab_ModDest},     {18, Lab_OscOct},     {19, Lab_OscOct},
-    {20, Lab_OctaveUpDn},  {200, Lab_OffOn},      {201, Lab_OffOn},     {204, Lab_OnOffRst},
-    {207, Lab_Mod6},       {208, Lab_Mod5},       {209, Lab_OffOn},     {211, Lab_PitchUp},
-    {212, Lab_PitchDn},    {213, Lab_Mod2Dest},   {214, Lab_KbdPrior},  {550, Lab_GlideON},
-    {551, Lab_OffOnAuto},  {553, Lab_TuneScale},  {602, Lab_OffOn},     {603, Lab_OffOn},
-    {604, Lab_ArpClockSrc}, {605, Lab_ArpClockDiv}, {606, Lab_ArpOctave}, {607, Lab_ArpPattern},
-    {608, Lab_ArpMode},    {609, Lab_ArpRate},
-};
+QString valueText(KD_Param::Texts t, std::int64_t value)
+{
+    using KD_Param::Texts;
+    switch (t) {
+    case Texts::None: break;
+    case Texts::NameChar: return KD_Module::NameChar(value);
+    case Texts::Knob: return knobText(value);
+    case Texts::PlusOne: return decimal(addSat(value, 1));
+    case Texts::MinusEight: return decimal(addSat(value, -8));
+    case Texts::Decimal: return decimal(value);
+    case Texts::ModSrc: return Lab_ModSrc(value);
+    case Texts::ModDest: return Lab_ModDest(value);
+    case Texts::OscOct: return Lab_OscOct(value);
+    case Texts::OctaveUpDn: return Lab_OctaveUpDn(value);
+    case Texts::OffOn: return Lab_OffOn(value);
+    case Texts::OnOffRst: return Lab_OnOffRst(value);
+    case Texts::Mod5: return Lab_Mod5(value);
+    case Texts::Mod6: return Lab_Mod6(value);
+    case Texts::PitchUp: return Lab_PitchUp(value);
+    case Texts::PitchDn: return Lab_PitchDn(value);
+    case Texts::Mod2Dest: return Lab_Mod2Dest(value);
+    case Texts::KbdPrior: return Lab_KbdPrior(value);
+    case Texts::GlideON: return Lab_GlideON(value);
+    case Texts::OffOnAuto: return Lab_OffOnAuto(value);
+    case Texts::TuneScale: return Lab_TuneScale(value);
+    case Texts::ArpClockSrc: return Lab_ArpClockSrc(value);
+    case Texts::ArpClockDiv: return Lab_ArpClockDiv(value);
+    case Texts::ArpOctave: return Lab_ArpOctave(value);
+    case Texts::ArpPattern: return Lab_ArpPattern(value);
+    case Texts::ArpMode: return Lab_ArpMode(value);
+    case Texts::ArpRate: return Lab_ArpRate(value);
+    }
+    return QString();
+}
 } // namespace
 
 QString Preset_Lab(std::int64_t id)
 {
-    if (id >= 1 && id <= 13)
-        return QStringLiteral("Name Character ") + decimal(id);
-    for (const Named &n : Names)
-        if (n.id == id)
-            return QString::fromLatin1(n.name);
-    return QString();
+    const KD_Param::Param *p = KD_Param::find(id);
+    return p && p->name ? QString::fromLatin1(p->name) : QString();
 }
 
 QString Get_Label(std::int64_t id, std::int64_t value)
 {
-    if (id >= 1 && id <= 13)
-        return KD_Module::NameChar(value);
     if (isKnobLabelId(id))
         return knobText(value);
-    switch (id) {
-    case 203:
-        return decimal(addSat(value, 1));
-    case 206:
-        return decimal(addSat(value, -8));
-    case 552:
-        return decimal(value);
-    default:
-        break;
-    }
-    for (const auto &l : Lists)
-        if (l.id == id)
-            return l.list(value);
+    if (const KD_Param::Param *p = KD_Param::find(id); p && p->texts != KD_Param::Texts::None)
+        return valueText(p->texts, value);
     Dialogs::current().beep();
     return QString();
 }

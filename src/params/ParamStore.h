@@ -1,12 +1,12 @@
 #pragma once
-// Parameters by id over the current panel values A_____A::MParV. Most ids are the index
-// of their value; switches and small selectors are bit fields of a packed byte (ids from
-// 200), the arpeggiator clock division is value 109 (id 605) and the arpeggiator rate is
-// split over values 97 and 98 (id 609). Ids that name no parameter read 0 and store
-// nothing, so no caller can reach an array with them.
+// Parameters by id over the current panel values A_____A::MParV, stored where their row
+// in params/Parameters.h says: most ids are the index of their value; switches and small
+// selectors are bit fields of a packed byte, the arpeggiator clock division is a value of
+// its own and the arpeggiator rate is split over two values. Ids that name no parameter
+// read 0 and store nothing, so no caller can reach an array with them.
 //
-// Knob parameters (25, 43..57 odd, 61, 63, 65, 69..83 odd, 91) are held inverted: the
-// stored number is 65535 minus what the user sees.
+// Knob parameters (KD_Param::KnobIds) are held inverted: the stored number is 65535 minus
+// what the user sees.
 
 #include <cstdint>
 

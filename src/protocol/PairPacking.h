@@ -12,10 +12,6 @@ constexpr qsizetype ImageSize = 169;     // 56 groups for values 0..111, one byt
 constexpr int ImageGroups = 56;
 constexpr int ValueCount = 114;          // values 0..113 (113 never travels)
 
-// The 21 knob parameters: 16-bit values split into a high byte (value k) and a low byte (k+1).
-constexpr std::array<int, 21> KnobIds{25, 43, 45, 47, 49, 51, 53, 55, 57, 61, 63,
-                                      65, 69, 71, 73, 75, 77, 79, 81, 83, 91};
-
 // The byte at an offset as 0..255; 0 for an offset outside the string.
 inline int byteAt(const QByteArray &s, qsizetype offset)
 {

@@ -3,6 +3,7 @@
 
 #include "core/GlobalState.h"
 #include "params/NameAlphabet.h"
+#include "params/Parameters.h"
 
 using namespace KD_Pack;
 
@@ -16,12 +17,13 @@ QString UnPackVost(const QByteArray &image)
         A_____A::MParV[2 * g] = float(p.x);
         A_____A::MParV[2 * g + 1] = float(p.y);
     }
-    for (int k : KnobIds)
+    // The knobs' 16-bit values: the high byte in value k, the low byte in value k + 1.
+    for (std::int64_t k : KD_Param::KnobIds)
         A_____A::MParV[k] = A_____A::MParV[k] * 256.0f + A_____A::MParV[k + 1];
 
     QString name;
     for (int i = 0; i < 13; ++i) {
-        A_____A::PresetName[i] = static_cast<std::int64_t>(A_____A::MParV[i + 1]);
+        A_____A::PresetName[i] = static_cast<std::int64_t>(A_____A::MParV[KD_Param::NameFirst + i]);
         name += NameChar(A_____A::PresetName[i]);
     }
     return name;
@@ -32,7 +34,7 @@ QByteArray PackVost()
     std::int64_t v[ValueCount - 1];   // values 0..112
     for (int n = 0; n <= 112; ++n)
         v[n] = truncClamp(A_____A::MParV[n], 0, 255);
-    for (int k : KnobIds) {
+    for (std::int64_t k : KD_Param::KnobIds) {
         const std::int64_t knob = truncClamp(A_____A::MParV[k], 0, 65535);
         v[k] = knob / 256;
         v[k + 1] = knob % 256;

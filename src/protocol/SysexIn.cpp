@@ -5,6 +5,7 @@
 #include "protocol/PairPacking.h"
 
 #include "core/GlobalState.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 
 using KD_Pack::byteAt;

@@ -8,6 +8,7 @@
 #include "params/NameAlphabet.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
+#include "params/Parameters.h"
 
 namespace {
 // The header start-up also keeps in A_____A::QHEAD; built in here so that no message can
@@ -90,7 +91,7 @@ void SendName()
     const std::int64_t status = ccStatus();
     for (std::int64_t v : {19, 15, 13, 1})
         Midi_Module::Send_CC(true, status, 66, v);
-    for (std::int64_t id = 1; id <= 13; ++id)
+    for (std::int64_t id = KD_Param::NameFirst; id <= KD_Param::NameLast; ++id)
         Midi_Module::Send_CC(true, status, 66, static_cast<quint8>(NameCharByte(get_MParV(id))));
 }
 } // namespace KD_Module

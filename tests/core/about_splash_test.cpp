@@ -3,6 +3,7 @@
 #include "core/IntroCon.h"
 #include "core/Pictures.h"
 #include "core/TransWin.h"
+#include "core/GlobalState.h"
 #include "params/ParamTables.h"
 #include "support/KdTestEnv.h"
 

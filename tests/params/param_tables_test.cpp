@@ -1,10 +1,21 @@
 #include "app/Subsystems.h"
 #include "core/GlobalState.h"
+#include "params/ControllerInput.h"
+#include "params/LabelModule.h"
+#include "protocol/ParamChange.h"
+#include "params/ParamState.h"
 #include "params/ParamStore.h"
 #include "params/ParamTables.h"
+#include "params/Parameters.h"
+#include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"
+#include "support/ScriptedDialogs.h"
+#include "support/RecordingParamView.h"
+#include "support/FakeMidiBackend.h"
 
+#include <map>
 #include <set>
+#include <vector>
 
 using namespace KD_Module;
 
@@ -118,4 +129,238 @@ TEST_F(ParamTablesTest, ResetEmptiesEverything)
     EXPECT_EQ(TransPar[5], 0);
     EXPECT_FALSE(UpdEdit);
     EXPECT_FALSE(AddToLib_ON);
+}
+
+// Properties that must hold for every row of the parameter table, checked through the code
+// that reads it (store, send, receive, labels, packing) rather than against a copy of it.
+using KD_Param::CcRule;
+using KD_Param::Param;
+using KD_Param::Params;
+
+namespace {
+// A few values across a parameter's range: both ends and some between.
+std::vector<std::int64_t> samples(std::int64_t max)
+{
+    if (max <= 64) {
+        std::vector<std::int64_t> all;
+        for (std::int64_t v = 0; v <= max; ++v)
+            all.push_back(v);
+        return all;
+    }
+    return {0, 1, 29, 30, 31, max / 3, max / 2, max - 1, max};
+}
+
+bool isListText(KD_Param::Texts t)
+{
+    using KD_Param::Texts;
+    switch (t) {
+    case Texts::None: case Texts::NameChar: case Texts::Knob: case Texts::PlusOne: case Texts::MinusEight:
+    case Texts::Decimal: case Texts::TuneScale: case Texts::ArpRate:
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+class ParametersTest : public KdTestEnv {
+protected:
+    FakeMidiBackend midi;
+    RecordingViews views;
+    ScriptedDialogs dialogs;   // the value-text alert sounds through it
+    int beeps() const { return int(dialogs.shown.count(QStringLiteral("beep"))); }
+    void SetUp() override
+    {
+        KdTestEnv::SetUp();
+        Load_Dorran();
+        midi.createClient();
+        midi.openOutput(0);
+        views.registerAll();
+        A_____A::EDIT_B_ON = A_____A::EDIT_KD_ON = true;
+    }
+    // The (controller, data) pairs of every control change sent since the last call.
+    std::vector<std::pair<int, int>> takeSent()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const QByteArray &m : midi.sent)
+            if (m.size() == 3)
+                out.emplace_back(quint8(m[1]), quint8(m[2]));
+        midi.sent.clear();
+        return out;
+    }
+};
+
+TEST_F(ParametersTest, RowsAreUniqueAndTheirKindsAgree)
+{
+    std::set<std::int64_t> ids;
+    for (const Param &p : Params) {
+        EXPECT_TRUE(ids.insert(p.id).second) << p.id;
+        EXPECT_EQ(KD_Param::find(p.id), &p);
+        EXPECT_TRUE(isParameterId(p.id));
+        // Genetics and the adjustment window tell a knob by a maximum above 60000.
+        EXPECT_EQ(p.knob, A_____A::SlidMax[p.id] > 60000) << p.id;
+        EXPECT_EQ(p.knob, p.cc.rule == CcRule::Knob) << p.id;
+        EXPECT_EQ(p.knob, p.texts == KD_Param::Texts::Knob) << p.id;
+        EXPECT_EQ(float(p.max), A_____A::SlidMax[p.id]) << p.id;
+    }
+    for (std::int64_t id = -5; id <= 1000; ++id)
+        if (!ids.count(id))
+            EXPECT_FALSE(isParameterId(id)) << id;
+    EXPECT_EQ(KD_Param::KnobIds.size(), 21u);
+    for (std::int64_t id : KD_Param::KnobIds)
+        EXPECT_TRUE(isKnobId(id)) << id;
+}
+
+// Incoming control changes are tested against the knob map first and the arpeggiator-rate
+// pair next: a switch controller sharing one of their numbers would never be seen.
+TEST_F(ParametersTest, EveryControllerNumberBelongsToOneParameter)
+{
+    std::map<std::int64_t, std::int64_t> owner;
+    auto claim = [&](std::int64_t controller, std::int64_t id) {
+        EXPECT_GE(controller, 0);
+        EXPECT_LE(controller, 127);
+        const auto [it, fresh] = owner.emplace(controller, id);
+        EXPECT_TRUE(fresh) << "controller " << controller << " used by " << it->second << " and " << id;
+    };
+    for (const Param &p : Params) {
+        if (p.cc.rule == CcRule::ArpRate) {
+            claim(KD_Param::ArpRateHighController, p.id);
+            claim(KD_Param::ArpRateLowController, p.id);
+        } else if (p.cc.rule != CcRule::None) {
+            claim(p.cc.controller, p.id);
+        }
+    }
+    for (std::int64_t id : KD_Param::KnobIds)
+        EXPECT_EQ(Cont_Map[Pot_Map[id]], id);
+}
+
+// What ChangeParam sends for a value, fed back through ActiveSensing, shows that value.
+TEST_F(ParametersTest, EverySwitchAndSelectorControllerRoundTripsItsWholeRange)
+{
+    for (const Param &p : Params) {
+        if (p.cc.rule == CcRule::None || p.cc.rule == CcRule::Knob || p.cc.rule == CcRule::ArpRate)
+            continue;
+        const bool received = !(p.cc.rule == CcRule::Scaled && p.cc.divisor == 0);
+        // Ids without a range are checked over their value texts.
+        std::int64_t max = p.max;
+        if (max == 0)
+            while (!LabelModule::Get_Label(p.id, max + 1).isEmpty() && max < 63)
+                ++max;
+        for (std::int64_t v : samples(max)) {
+            ChangeParam(p.id, float(v));
+            const auto sent = takeSent();
+            ASSERT_EQ(sent.size(), 1u) << p.id;
+            views.shown.clear();
+            ActiveSensing(sent[0].first, sent[0].second);
+            if (!received) {
+                EXPECT_TRUE(views.shown.isEmpty()) << p.id;
+                continue;
+            }
+            const QList<ShownValue> back{{"main", p.id, v, true}, {"edit", p.id, v, true}};
+            EXPECT_EQ(views.shown, back) << "id " << p.id << " value " << v << " byte " << sent[0].second;
+        }
+    }
+}
+
+TEST_F(ParametersTest, KnobsAndTheArpeggiatorRateComeBackToTheirParameter)
+{
+    for (std::int64_t id : KD_Param::KnobIds) {
+        for (std::int64_t b : {0, 1, 64, 126, 127}) {
+            A_____A::MParV.fill(0.0f);
+            ActiveSensing(Pot_Map[id], b);
+            EXPECT_EQ(get_MParV(id), 65535 - 512 * b) << id;
+            // Sent back from the same stored value, a byte arrives one lower (0 stays 0).
+            ChangeParam(id, float(get_MParV(id)));
+            const auto sent = takeSent();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], std::make_pair(int(Pot_Map[id]), int(b > 0 ? b - 1 : 0))) << id;
+        }
+    }
+    for (std::int64_t rate : samples(KD_Param::find(KD_Param::ArpRate)->max)) {
+        ChangeParam(KD_Param::ArpRate, float(rate));
+        const auto sent = takeSent();
+        ASSERT_EQ(sent.size(), 2u);
+        A_____A::MParV.fill(0.0f);
+        for (const auto &[controller, data] : sent)
+            ActiveSensing(controller, data);
+        EXPECT_EQ(get_MParV(KD_Param::ArpRate), rate);
+    }
+    EXPECT_EQ(views.arpTimerStarts, int(samples(2990).size()));
+}
+
+TEST_F(ParametersTest, EveryValueInRangeHasATextAndListsEndAtTheMaximum)
+{
+    for (const Param &p : Params) {
+        if (p.texts == KD_Param::Texts::None)
+            continue;
+        for (std::int64_t v : samples(p.max))
+            EXPECT_FALSE(LabelModule::Get_Label(p.id, p.knob ? 65535 - v : v).isEmpty()) << p.id << " " << v;
+        if (isListText(p.texts) && p.max > 0)
+            EXPECT_TRUE(LabelModule::Get_Label(p.id, p.max + 1).isEmpty()) << p.id;
+    }
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(ParametersTest, MappedRowsNameParametersWithARangeAndEndWithTheName)
+{
+    for (std::int64_t row = 0; row < KD_Param::MappedRowCount; ++row) {
+        const Param *p = KD_Param::find(KD_Param::MappedIds[std::size_t(row)]);
+        ASSERT_NE(p, nullptr) << row;
+        EXPECT_EQ(p->row, row);
+        EXPECT_GT(p->max, 0) << row;
+        EXPECT_FALSE(LabelModule::Preset_Lab(p->id).isEmpty()) << row;
+        const bool nameRow = row >= KD_Param::SoundRowCount;
+        EXPECT_EQ(p->texts == KD_Param::Texts::NameChar, nameRow) << row;
+        if (nameRow)
+            EXPECT_EQ(p->id, KD_Param::NameFirst + row - KD_Param::SoundRowCount);
+    }
+}
+
+// A write anywhere within one parameter's range leaves every other parameter as it was.
+TEST_F(ParametersTest, WritingOneParameterNeverMovesAnother)
+{
+    for (const Param &p : Params) {
+        for (std::int64_t v : samples(p.max)) {
+            for (int n = 0; n <= 300; ++n)
+                A_____A::MParV[n] = float((n * 37) % 256);
+            std::map<std::int64_t, std::int64_t> before;
+            for (const Param &q : Params)
+                before[q.id] = get_MParV(q.id);
+            set_MParV(p.id, v);
+            EXPECT_EQ(get_MParV(p.id), v) << p.id;
+            for (const Param &q : Params)
+                if (q.id != p.id)
+                    ASSERT_EQ(get_MParV(q.id), before[q.id]) << "writing " << p.id << " moved " << q.id;
+        }
+    }
+}
+
+// A knob's high byte is the second value of one pair of the image and its low byte the
+// first of the next, so the knob occupies four consecutive image bytes and nothing else.
+TEST_F(ParametersTest, EveryKnobPacksIntoFourImageBytes)
+{
+    A_____A::MParV.fill(0.0f);
+    const QByteArray blank = PackVost();
+    for (std::int64_t id : KD_Param::KnobIds) {
+        A_____A::MParV.fill(0.0f);
+        set_MParV(id, 65535);
+        const QByteArray image = PackVost();
+        std::vector<qsizetype> changed;
+        for (qsizetype i = 0; i < image.size(); ++i)
+            if (image[i] != blank[i])
+                changed.push_back(i);
+        ASSERT_EQ(changed.size(), 4u) << id;
+        EXPECT_EQ(changed.back() - changed.front(), 3) << id;
+
+        set_MParV(id, 0xA5C3);
+        std::map<std::int64_t, std::int64_t> before;
+        for (const Param &q : Params)
+            before[q.id] = get_MParV(q.id);
+        const QByteArray packed = PackVost();
+        A_____A::MParV.fill(0.0f);
+        UnPackVost(packed);
+        EXPECT_EQ(get_MParV(id), 0xA5C3) << id;
+        for (const Param &q : Params)
+            EXPECT_EQ(get_MParV(q.id), before[q.id]) << "knob " << id << " read back into " << q.id;
+    }
 }

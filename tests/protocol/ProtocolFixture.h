@@ -5,6 +5,7 @@
 
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"

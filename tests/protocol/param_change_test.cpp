@@ -2,6 +2,7 @@
 #include "params/ControlBytes.h"
 #include "protocol/ParamChange.h"
 #include "params/ParamStore.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "support/KdTestEnv.h"

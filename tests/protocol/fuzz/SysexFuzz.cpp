@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
 #include "params/ControllerInput.h"
+#include "params/ParamState.h"
 #include "params/ParamTables.h"
 #include "protocol/Global_Module.h"
 #include "protocol/KD_Protocol.h"
