@@ -3,6 +3,8 @@
 // bringing the main window forward. On macOS a parentless menu bar is the one shown
 // while no window has its own; elsewhere the main window carries the same items.
 
+#include "core/SingleWindow.h"
+
 #include <QMenuBar>
 
 class QMenu;
@@ -10,10 +12,11 @@ class QMenu;
 class MenuBarApp : public QMenuBar {
     Q_OBJECT
 public:
-    static MenuBarApp *instance();
+    static MenuBarApp *instance() { return SingleWindow<MenuBarApp>::instance(); }
     // Adds the "Edit" menu with its two items to another window's bar.
     static QMenu *addEditMenu(QMenuBar *bar);
 
 private:
+    friend class SingleWindow<MenuBarApp>;
     explicit MenuBarApp(QWidget *parent = nullptr);
 };

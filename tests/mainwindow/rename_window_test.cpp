@@ -2,7 +2,7 @@
 // OK hands on, and its paint.
 #include "core/GlobalState.h"
 #include "core/Pictures.h"
-#include "core/RenWin.h"
+#include "mainwindow/RenWin.h"
 #include "mainwindow/RenamePanel.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
