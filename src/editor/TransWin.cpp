@@ -1,4 +1,4 @@
-#include "core/TransWin.h"
+#include "editor/TransWin.h"
 
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
