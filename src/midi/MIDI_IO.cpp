@@ -1,8 +1,8 @@
 #include "midi/MIDI_IO.h"
 
-#include "core/GlobalState.h"
 #include "controls/DrawnControls.h"
 #include "core/CoreWindowKit.h"
+#include "core/GlobalState.h"
 #include "midi/KeyState.h"
 #include "midi/MidiListClass.h"
 #include "midi/Midi_Module_State.h"
@@ -170,7 +170,7 @@ void MIDI_IO::buildControls()
     }
 
     const std::pair<MSButton *, const char *> strips[] = {
-        {MSButton1_, "MIDI PORTS"}, {MSButton2_, "MIDI IN - KEYBOARD CONTROLLER"}, {MSButton3_, ""}};
+        {MSButton1_, "MIDI PORTS"}, {MSButton2_, "MIDI IN - KEYBOARD CONTROLLER"}, {MSButton3_, nullptr}};
     for (const auto &[b, caption] : strips) {
         b->Caption = QString::fromLatin1(caption);
         b->Style = 16;
@@ -179,7 +179,6 @@ void MIDI_IO::buildControls()
         b->Down = false;
         b->ForeColor = Qt::black;
     }
-
 }
 
 void MIDI_IO::makeTimers()
