@@ -7,11 +7,11 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <initializer_list>
 #include <span>
 
-class QWidget;
 
 namespace KdWindowKit {
 // The system font at a size in pixels (the layouts are in pixels, so are their fonts).
@@ -55,11 +55,11 @@ struct Row {
 // The controls built from rows, by name.
 class Controls {
 public:
-    // The control of that name, as the class its row made; nullptr for an unknown name.
+    // The control of that name as a W; nullptr for an unknown name or another class.
     template <class W>
     W *get(const char *name) const
     {
-        return static_cast<W *>(byName_.value(QString::fromLatin1(name)));
+        return qobject_cast<W *>(byName_.value(QString::fromLatin1(name)));
     }
 
 private:

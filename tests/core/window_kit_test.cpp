@@ -86,6 +86,7 @@ TEST(WindowRows, BuildNamesPlacesTextsAndFontsInRowOrder)
     auto *go = c.get<QPushButton>("Go");
     ASSERT_TRUE(caption && field && go);
     EXPECT_EQ(c.get<QWidget>("Missing"), nullptr);
+    EXPECT_EQ(c.get<QPushButton>("Caption"), nullptr);   // a label is no button
     EXPECT_EQ(window.findChild<QLineEdit *>("Field"), field);
 
     EXPECT_EQ(caption->text(), "Name:");
