@@ -8,31 +8,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
-QPointer<About> theWindow;
 constexpr int DesignW = 627;
 constexpr int DesignH = 377;
 
-QLabel *aboutLabel(QWidget *parent, const QString &text, const QRect &r, const QFont &font, bool white)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(r);
-    l->setFont(font);
-    l->setTextFormat(Qt::PlainText);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setAutoFillBackground(false);
-    // The labels let clicks through to the window, which closes on any click.
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (white) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-    }
-    return l;
-}
+using KdWindowKit::make;
+constexpr KdWindowKit::Row Layout[] = {
+    {"Label1", make<QLabel>, nullptr, {44, 181, 278, 16}, KdWindowKit::ArialPx(12, true)},
+    {"Label5", make<QLabel>, nullptr, {365, 181, 220, 16}, KdWindowKit::ArialPx(12, true)},
+    {"Labver", make<QLabel>, "Label:", {44, 322, 278, 17}, KdWindowKit::SystemPx(13, true)},
+};
 } // namespace
 
 const QString About::CreditLine = QStringLiteral("Kestle Dorran Editor contributors");
@@ -50,22 +37,29 @@ About::About() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     // Centred on the main screen at the design size; opening recentres it horizontally.
     move(KdWindowKit::centredTopLeft(size(), nullptr));
 
-    label1_ = aboutLabel(this, CreditLine, QRect(44, 181, 278, 16), KdWindowKit::arialPx(12, true), true);
-    label5_ = aboutLabel(this, RightsNotice, QRect(365, 181, 220, 16), KdWindowKit::arialPx(12, true), true);
-    labver_ = aboutLabel(this, QStringLiteral("Label:"), QRect(44, 322, 278, 17), KdWindowKit::systemFontPx(13, true),
-                         false);
+    const KdWindowKit::Controls c = KdWindowKit::build(this, Layout);
+    label1_ = c.get<QLabel>("Label1");
+    label5_ = c.get<QLabel>("Label5");
+    labver_ = c.get<QLabel>("Labver");
+    label1_->setText(CreditLine);
+    label5_->setText(RightsNotice);
+    for (QLabel *l : {label1_, label5_, labver_}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAutoFillBackground(false);
+        // The labels let clicks through to the window, which closes on any click.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (QLabel *l : {label1_, label5_}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
 
     timer1_ = new QTimer(this);
     timer1_->setInterval(100);
     timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &About::Timer1_Action);
-}
-
-About *About::instance()
-{
-    if (!theWindow || theWindow->gone_)
-        theWindow = new About();
-    return theWindow;
 }
 
 AboutPicture AboutPicture::load()
@@ -140,7 +134,7 @@ void About::showEvent(QShowEvent *e)
 void About::hideEvent(QHideEvent *e)
 {
     // An about window is hidden only when it closes; the next access builds a fresh one.
-    gone_ = true;
+    SingleWindowRule::retire(this);
     QDialog::hideEvent(e);
 }
 

@@ -3,6 +3,8 @@
 // line, the rights notice and the version. Frameless; it closes itself 100 ms after a
 // click into it or after the user switches to another window.
 
+#include "core/SingleWindow.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -21,8 +23,8 @@ struct AboutPicture {
 class About : public QDialog {
     Q_OBJECT
 public:
-    // The open window, or a fresh one.
-    static About *instance();
+    // The open window, or a fresh one: a closed about window is retired.
+    static About *instance() { return SingleWindow<About>::instance(); }
 
     QLabel *Label1() const { return label1_; }
     QLabel *Label5() const { return label5_; }
@@ -49,6 +51,7 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    friend class SingleWindow<About>;
     About();
     QLabel *label1_;
     QLabel *label5_;
@@ -56,5 +59,4 @@ private:
     QTimer *timer1_;
     bool opened_ = false;
     bool wasActive_ = false;
-    bool gone_ = false;
 };

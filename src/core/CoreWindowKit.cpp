@@ -1,9 +1,15 @@
 #include "core/CoreWindowKit.h"
 
+#include "core/SingleWindow.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QSlider>
 #include <QWidget>
 
 namespace KdWindowKit {
@@ -12,6 +18,8 @@ QFont systemFontPx(int px, bool bold)
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(px);
     f.setBold(bold);
+    f.setItalic(false);
+    f.setUnderline(false);
     return f;
 }
 
@@ -21,6 +29,53 @@ QFont arialPx(int px, bool bold)
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
+}
+
+QFont arialPt(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(bold);
+    f.setPointSizeF(points);
+    return f;
+}
+
+QFont FontSpec::font() const
+{
+    switch (face) {
+    case System:
+        return systemFontPx(px, bold);
+    case Arial:
+        return arialPx(px, bold);
+    case Inherit:
+        break;
+    }
+    return QFont();
+}
+
+QWidget *makeHorizontalSlider(QWidget *parent) { return new QSlider(Qt::Horizontal, parent); }
+
+Controls build(QWidget *parent, std::span<const Row> rows)
+{
+    Controls built;
+    for (const Row &r : rows) {
+        QWidget *w = r.kind(parent);
+        const QString name = QString::fromLatin1(r.name);
+        w->setObjectName(name);
+        if (r.text) {
+            const QString text = QString::fromUtf8(r.text);
+            if (auto *l = qobject_cast<QLabel *>(w))
+                l->setText(text);
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                b->setText(text);
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->setText(text);
+        }
+        w->setGeometry(r.rect);
+        if (r.font.face != FontSpec::Inherit)
+            w->setFont(r.font.font());
+        built.byName_.insert(name, w);
+    }
+    return built;
 }
 
 QRect mainScreen()
@@ -52,6 +107,7 @@ ButtonOnlyDialog::ButtonOnlyDialog(QWidget *parent)
 void ButtonOnlyDialog::closeByButton(int result)
 {
     closing_ = true;
+    SingleWindowRule::retire(this);
     setResult(result);
     // Hiding ends a modal exec(); the close deletes the window.
     close();

@@ -13,7 +13,7 @@ namespace {
 // The canvas that shows the splash picture as its backdrop.
 class SplashImage : public QWidget {
 public:
-    SplashImage(IntroCon *owner) : QWidget(owner), owner_(owner)
+    explicit SplashImage(QWidget *owner) : QWidget(owner), owner_(static_cast<IntroCon *>(owner))
     {
         setAttribute(Qt::WA_TranslucentBackground);
         // Clicks fall through to the container, which swallows them.
@@ -43,8 +43,8 @@ IntroCon::IntroCon(QWidget *host) : QWidget(host)
     setFocusPolicy(Qt::NoFocus);
     hide();
 
-    splImg_ = new SplashImage(this);
-    splImg_->setGeometry(137, 130, 100, 100);
+    splImg_ = KdWindowKit::build(this, {{"SplImg", KdWindowKit::make<SplashImage>, nullptr, {137, 130, 100, 100}, {}}})
+                  .get<QWidget>("SplImg");
 
     timerClose_ = new QTimer(this);
     timerClose_->setInterval(150);

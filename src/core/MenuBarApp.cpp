@@ -7,12 +7,6 @@ MenuBarApp::MenuBarApp(QWidget *parent) : QMenuBar(parent)
     addEditMenu(this);
 }
 
-MenuBarApp *MenuBarApp::instance()
-{
-    static MenuBarApp *bar = new MenuBarApp(nullptr);
-    return bar;
-}
-
 QMenu *MenuBarApp::addEditMenu(QMenuBar *bar)
 {
     QMenu *edit = bar->addMenu(QStringLiteral("Edit"));

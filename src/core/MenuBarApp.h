@@ -3,6 +3,7 @@
 // bringing the main window forward. On macOS a parentless menu bar is the one shown
 // while no window has its own; elsewhere the main window carries the same items.
 
+#include "core/SingleWindow.h"
 #include "core/View.h"
 
 #include <QMenuBar>
@@ -19,10 +20,11 @@ public:
 class MenuBarApp : public QMenuBar {
     Q_OBJECT
 public:
-    static MenuBarApp *instance();
+    static MenuBarApp *instance() { return SingleWindow<MenuBarApp>::instance(); }
     // Adds the "Edit" menu with its two items to another window's bar.
     static QMenu *addEditMenu(QMenuBar *bar);
 
 private:
+    friend class SingleWindow<MenuBarApp>;
     explicit MenuBarApp(QWidget *parent = nullptr);
 };

@@ -3,7 +3,6 @@
 #include "core/GlobalState.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -11,34 +10,39 @@ const QString BoxTitle = QStringLiteral("Kestle Dorran Tonewright");
 constexpr int BoxW = 327;
 constexpr int BoxH = 88;
 
-QPointer<MesQ> theQuestion;
-QPointer<MesX> theMessage;
 // Notices that came while another was on screen, in the order they came.
 QStringList waitingNotices;
 
+using KdWindowKit::make;
+using KdWindowKit::SystemPx;
+
+constexpr KdWindowKit::Row QuestionLayout[] = {
+    {"Label", make<QLabel>, "-", {7, 5, 316, 48}, SystemPx(12)},
+    {"cmdOK_0", make<QPushButton>, "&Cancel", {43, 59, 75, 23}, SystemPx(12)},
+    {"cmdOK_2", make<QPushButton>, "&NO", {130, 59, 75, 23}, SystemPx(12)},
+    {"cmdOK_1", make<QPushButton>, "&OK", {217, 59, 75, 23}, SystemPx(12)},
+};
+
+constexpr KdWindowKit::Row MessageLayout[] = {
+    {"Label", make<QLabel>, "-", {7, 5, 316, 48}, SystemPx(12)},
+    {"cmdOK", make<QPushButton>, "OK", {126, 59, 75, 20}, SystemPx(12)},
+};
+
 // The shared frame of both boxes: fixed size, title, and a label that wraps and clips
-// inside its rectangle, showing the text literally.
-QLabel *setUpBox(QDialog *box)
+// inside its rectangle, showing the text literally. Only the default button answers
+// Return, whichever button has the focus.
+KdWindowKit::Controls setUpBox(QDialog *box, std::span<const KdWindowKit::Row> layout)
 {
     box->setWindowTitle(BoxTitle);
     box->setFixedSize(BoxW, BoxH);
-    auto *label = new QLabel(QStringLiteral("-"), box);
-    label->setGeometry(7, 5, 316, 48);
+    const KdWindowKit::Controls c = KdWindowKit::build(box, layout);
+    QLabel *label = c.get<QLabel>("Label");
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(KdWindowKit::systemFontPx(12));
-    return label;
-}
-
-QPushButton *boxButton(QDialog *box, const QString &text, const QRect &r)
-{
-    auto *b = new QPushButton(text, box);
-    b->setGeometry(r);
-    b->setFont(KdWindowKit::systemFontPx(12));
-    // Only the default button answers Return, whichever button has the focus.
-    b->setAutoDefault(false);
-    return b;
+    for (QPushButton *b : box->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        b->setAutoDefault(false);
+    return c;
 }
 
 void centreBox(QDialog *box)
@@ -51,22 +55,14 @@ MesQ::MesQ()
 {
     setObjectName(QStringLiteral("MesQ"));
     setModal(true);
-    label_ = setUpBox(this);
-    cmdOK_[0] = boxButton(this, QStringLiteral("&Cancel"), QRect(43, 59, 75, 23));
-    cmdOK_[2] = boxButton(this, QStringLiteral("&NO"), QRect(130, 59, 75, 23));
-    cmdOK_[1] = boxButton(this, QStringLiteral("&OK"), QRect(217, 59, 75, 23));
+    const KdWindowKit::Controls c = setUpBox(this, QuestionLayout);
+    label_ = c.get<QLabel>("Label");
+    cmdOK_ = {c.get<QPushButton>("cmdOK_0"), c.get<QPushButton>("cmdOK_1"), c.get<QPushButton>("cmdOK_2")};
     cmdOK_[1]->setDefault(true);
     setTabOrder(cmdOK_[0], cmdOK_[2]);
     setTabOrder(cmdOK_[2], cmdOK_[1]);
     for (int i = 0; i < 3; ++i)
         connect(cmdOK_[i], &QPushButton::clicked, this, [this, i] { cmdOK_Action(i); });
-}
-
-MesQ *MesQ::instance()
-{
-    if (!theQuestion || theQuestion->closedByButton())
-        theQuestion = new MesQ();
-    return theQuestion;
 }
 
 QPushButton *MesQ::cmdOK(int index) const
@@ -92,23 +88,17 @@ MesX::MesX()
 {
     setObjectName(QStringLiteral("MesX"));
     setWindowModality(Qt::ApplicationModal);
-    label_ = setUpBox(this);
-    cmdOK_ = boxButton(this, QStringLiteral("OK"), QRect(126, 59, 75, 20));
+    const KdWindowKit::Controls c = setUpBox(this, MessageLayout);
+    label_ = c.get<QLabel>("Label");
+    cmdOK_ = c.get<QPushButton>("cmdOK");
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Action(); });
 }
 
-MesX *MesX::instance()
-{
-    if (!theMessage || theMessage->closedByButton())
-        theMessage = new MesX();
-    return theMessage;
-}
-
 void MesX::notify(const QString &text)
 {
-    if (theMessage && theMessage->isVisible() && !theMessage->closedByButton()) {
-        if (theMessage->Label()->text() != text && !waitingNotices.contains(text))
+    if (MesX *shown = SingleWindow<MesX>::existing(); shown && shown->isVisible()) {
+        if (shown->Label()->text() != text && !waitingNotices.contains(text))
             waitingNotices << text;
         return;
     }

@@ -3,6 +3,7 @@
 // and library command asks and tells through them, by way of the dialog seam.
 
 #include "core/CoreWindowKit.h"
+#include "core/SingleWindow.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class MesQ : public ButtonOnlyDialog {
     Q_OBJECT
 public:
     // The open box, or a fresh one whose label reads "-".
-    static MesQ *instance();
+    static MesQ *instance() { return SingleWindow<MesQ>::instance(); }
 
     QLabel *Label() const { return label_; }
     QPushButton *cmdOK(int index) const;
@@ -25,6 +26,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    friend class SingleWindow<MesQ>;
     MesQ();
     QLabel *label_;
     std::array<QPushButton *, 3> cmdOK_{};
@@ -35,7 +37,7 @@ private:
 class MesX : public ButtonOnlyDialog {
     Q_OBJECT
 public:
-    static MesX *instance();
+    static MesX *instance() { return SingleWindow<MesX>::instance(); }
     // Shows a notice and returns at once. While another notice is on screen the new one
     // waits for that one's OK instead of replacing its text, so no notice goes unread; a
     // text that is already showing or waiting is not queued again.
@@ -49,6 +51,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    friend class SingleWindow<MesX>;
     MesX();
     QLabel *label_;
     QPushButton *cmdOK_;

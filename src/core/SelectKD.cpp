@@ -6,12 +6,7 @@
 #include "core/Settings.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-QPointer<SelectKD> theWindow;
-}
 
 SelectKD::SelectKD()
 {
@@ -20,29 +15,25 @@ SelectKD::SelectKD()
     setFixedSize(232, 127);
     setModal(true);
 
-    staticText1_ = new QLabel(QStringLiteral("Select Kestle Dorran Model:"), this);
-    staticText1_->setGeometry(20, 16, 192, 20);
+    using KdWindowKit::make;
+    using KdWindowKit::SystemPx;
+    const KdWindowKit::Controls c = KdWindowKit::build(
+        this, {
+                  {"StaticText1", make<QLabel>, "Select Kestle Dorran Model:", {20, 16, 192, 20}, SystemPx(12)},
+                  {"Command1_1", make<QPushButton>, "Velaris", {66, 48, 100, 20}, SystemPx(12)},
+                  {"Command1_2", make<QPushButton>, "Corva", {66, 80, 100, 20}, SystemPx(12)},
+              });
+    staticText1_ = c.get<QLabel>("StaticText1");
     staticText1_->setAlignment(Qt::AlignCenter);
-    staticText1_->setFont(KdWindowKit::systemFontPx(12));
-
-    const QString names[2] = {QStringLiteral("Velaris"), QStringLiteral("Corva")};
+    command1_[0] = c.get<QPushButton>("Command1_1");
+    command1_[1] = c.get<QPushButton>("Command1_2");
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(names[i], this);
-        b->setGeometry(66, 48 + 32 * i, 100, 20);
-        b->setFont(KdWindowKit::systemFontPx(12));
+        QPushButton *b = command1_[i];
         // No default button: Return must not pick an edition by itself.
         b->setAutoDefault(false);
         const int index = i + 1;
         connect(b, &QPushButton::clicked, this, [this, index] { Command1_Action(index); });
-        command1_[i] = b;
     }
-}
-
-SelectKD *SelectKD::instance()
-{
-    if (!theWindow || theWindow->closedByButton())
-        theWindow = new SelectKD();
-    return theWindow;
 }
 
 QPushButton *SelectKD::Command1(int index) const

@@ -4,6 +4,7 @@
 // start does not ask again.
 
 #include "core/CoreWindowKit.h"
+#include "core/SingleWindow.h"
 
 #include <functional>
 
@@ -13,7 +14,8 @@ class QPushButton;
 class SelectKD : public ButtonOnlyDialog {
     Q_OBJECT
 public:
-    static SelectKD *instance();
+    // The open window, or a fresh one once a button has closed it.
+    static SelectKD *instance() { return SingleWindow<SelectKD>::instance(); }
 
     QLabel *StaticText1() const { return staticText1_; }
     // index 1 "Velaris", 2 "Corva"; anything else nullptr.
@@ -31,6 +33,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    friend class SingleWindow<SelectKD>;
     SelectKD();
     QLabel *staticText1_;
     QPushButton *command1_[2];

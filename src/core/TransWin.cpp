@@ -21,8 +21,13 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(160, 64);
 
-    slider1_ = new QSlider(Qt::Horizontal, this);
-    slider1_->setGeometry(9, 6, 100, 23);
+    const KdWindowKit::Controls c = KdWindowKit::build(
+        this, {
+                  {"Slider1", KdWindowKit::makeHorizontalSlider, nullptr, {9, 6, 100, 23}, {}},
+                  {"StaticT", KdWindowKit::make<QLabel>, "0", {121, 6, 34, 20}, KdWindowKit::SystemPx(12)},
+              });
+    slider1_ = c.get<QSlider>("Slider1");
+    staticT_ = c.get<QLabel>("StaticT");
     slider1_->setRange(10, 100);
     slider1_->setValue(100);
     slider1_->setSingleStep(1);
@@ -31,21 +36,10 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
     slider1_->setTracking(true);
     connect(slider1_, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
 
-    staticT_ = new QLabel(QStringLiteral("0"), this);
-    staticT_->setGeometry(121, 6, 34, 20);
-    staticT_->setFont(KdWindowKit::systemFontPx(12));
     staticT_->setAlignment(Qt::AlignCenter);
     staticT_->setTextFormat(Qt::PlainText);
 
     Event_Open();
-}
-
-TransWin *TransWin::instance()
-{
-    static QPointer<TransWin> theWindow;
-    if (!theWindow)
-        theWindow = new TransWin();
-    return theWindow;
 }
 
 void TransWin::Event_Open() { setFixedSize(160, 35); }

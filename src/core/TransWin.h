@@ -3,6 +3,8 @@
 // opacity while it is dragged and remembers the value in KD_Module::TransPar. One
 // instance for the whole run; it is only hidden, so the slider keeps its place.
 
+#include "core/SingleWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class QSlider;
 class TransWin : public QWidget {
     Q_OBJECT
 public:
-    static TransWin *instance();
+    static TransWin *instance() { return SingleWindow<TransWin>::instance(); }
 
     QSlider *Slider1() const { return slider1_; }
     QLabel *StaticT() const { return staticT_; }
@@ -32,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    friend class SingleWindow<TransWin>;
     TransWin();
     void Event_Open();
     void showFor(QWidget *window, int index);

@@ -12,24 +12,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-QPointer<PatchView> theView;
 constexpr int FieldLeft = 158;
 constexpr int FieldTop = 6;
 constexpr int FieldBottomMargin = 27;   // below the field at the initial size
-}
 
-PatchView *PatchView::instance()
-{
-    if (!theView)
-        theView = new PatchView();
-    return theView;
-}
-
-bool PatchView::exists() { return !theView.isNull(); }
+// The controls in the area below the menu bar.
+using KdWindowKit::make;
+constexpr KdWindowKit::Row Layout[] = {
+    {"Command2", make<QPushButton>, "Create Cakewalk INS", {3, 128, 144, 23}, {}},
+    {"Command1", make<QPushButton>, "Create Cubase Script", {3, 85, 144, 23}, {}},
+    {"Text1", make<QPlainTextEdit>, nullptr, {FieldLeft, FieldTop, 280, 278}, {}},
+};
+} // namespace
 
 PatchView::PatchView() : QWidget(nullptr, Qt::Window)
 {
@@ -47,12 +44,10 @@ PatchView::PatchView() : QWidget(nullptr, Qt::Window)
     file->addAction(QStringLiteral("Close"), this, &PatchView::mnue_Click);
 
     content_ = new QWidget(this);
-    command2_ = new QPushButton(QStringLiteral("Create Cakewalk INS"), content_);
-    command2_->setGeometry(3, 128, 144, 23);
-    command1_ = new QPushButton(QStringLiteral("Create Cubase Script"), content_);
-    command1_->setGeometry(3, 85, 144, 23);
-    text1_ = new QPlainTextEdit(content_);
-    text1_->setGeometry(FieldLeft, FieldTop, 280, 278);
+    const KdWindowKit::Controls c = KdWindowKit::build(content_, Layout);
+    command2_ = c.get<QPushButton>("Command2");
+    command1_ = c.get<QPushButton>("Command1");
+    text1_ = c.get<QPlainTextEdit>("Text1");
     text1_->setTabChangesFocus(true);
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette pal = text1_->palette();

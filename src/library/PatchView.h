@@ -2,6 +2,8 @@
 // The bank viewer: the 100 preset names of the user bank as text, and the two patch-name
 // exports (Cubase script, Cakewalk instrument file) with a File menu for their paths.
 
+#include "core/SingleWindow.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -12,8 +14,9 @@ class QPushButton;
 class PatchView : public QWidget {
     Q_OBJECT
 public:
-    static PatchView *instance();
-    static bool exists();
+    // The one viewer; closing only hides it until the program quits.
+    static PatchView *instance() { return SingleWindow<PatchView>::instance(); }
+    static bool exists() { return SingleWindow<PatchView>::exists(); }
 
     QPushButton *Command1() const { return command1_; }   // "Create Cubase Script"
     QPushButton *Command2() const { return command2_; }   // "Create Cakewalk INS"
@@ -50,6 +53,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    friend class SingleWindow<PatchView>;
     PatchView();
     void showBytes(const QByteArray &text);
     void runExport(bool (*create)(QByteArray &));

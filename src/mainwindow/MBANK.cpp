@@ -1,10 +1,10 @@
 #include "mainwindow/MBANK.h"
 
+#include "core/CoreWindowKit.h"
 #include "core/Quit.h"
 
 #include <QCoreApplication>
 #include "core/MenuBarApp.h"
-
 #include "midi/MIDI_IO.h"
 
 #include <QAction>
@@ -12,11 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QMenuBar>
-#include <QPointer>
-
-namespace {
-QPointer<MBANK> theWindow;
-}
 
 MBANK::MBANK()
 {
@@ -27,20 +22,18 @@ MBANK::MBANK()
     MenuBarApp::addEditMenu(menuBar());
 #endif
     QMenu *MidiMenu = menuBar()->addMenu(QStringLiteral("MIDI"));
-    mnuMS = MidiMenu->addAction(QStringLiteral("MIDI Setup"));
-    mnuMS->setObjectName(QStringLiteral("mnuMS"));
-    mnuMS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));   // Cmd+M on macOS
-    connect(mnuMS, &QAction::triggered, this, [this] { _mnuMS_Action(); });
+    mnuMS_ = MidiMenu->addAction(QStringLiteral("MIDI Setup"));
+    mnuMS_->setObjectName(QStringLiteral("mnuMS"));
+    mnuMS_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));   // Cmd+M on macOS
+    connect(mnuMS_, &QAction::triggered, this, [this] { _mnuMS_Action(); });
 
     if (!centralWidget())
         setCentralWidget(new QWidget(this));
-    PushButton2 = new QPushButton(QStringLiteral("MIDI"), centralWidget());
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(461, 2, 70, 20);
-    QFont f = PushButton2->font();
-    f.setPixelSize(11);
-    PushButton2->setFont(f);
-    connect(PushButton2, &QPushButton::clicked, this, &MBANK::PushButton2_Action);
+    PushButton2_ = KdWindowKit::build(centralWidget(),
+                                      {{"PushButton2", KdWindowKit::make<QPushButton>, "MIDI", {461, 2, 70, 20},
+                                        KdWindowKit::SystemPx(11)}})
+                       .get<QPushButton>("PushButton2");
+    connect(PushButton2_, &QPushButton::clicked, this, &MBANK::PushButton2_Action);
 }
 
 void MBANK::PushButton2_Action()
@@ -56,15 +49,6 @@ bool MBANK::_mnuMS_Action()
     PushButton2_Action();
     return true;
 }
-
-MBANK *MBANK::instance()
-{
-    if (!theWindow)
-        theWindow = new MBANK();
-    return theWindow;
-}
-
-bool MBANK::exists() { return !theWindow.isNull(); }
 
 bool MBANK::Event_CancelClose() { return Migration_Module::QuitApp(); }
 

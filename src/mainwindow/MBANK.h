@@ -2,6 +2,8 @@
 // The main window, the program's hub. It opens as the default window after start-up and
 // asks before the program quits.
 
+#include "core/SingleWindow.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -11,14 +13,13 @@ class MBANK : public QMainWindow {
     Q_OBJECT
 public:
     // The one main window, created on first use.
-    static MBANK *instance();
-    static bool exists();
+    static MBANK *instance() { return SingleWindow<MBANK>::instance(); }
 
     bool Event_CancelClose();
 
     // "MIDI" button and the MIDI menu's "MIDI Setup" (Ctrl+M): show the MIDI Setup window.
-    QPushButton *PushButton2 = nullptr;
-    QAction *mnuMS = nullptr;
+    QPushButton *PushButton2() const { return PushButton2_; }
+    QAction *mnuMS() const { return mnuMS_; }
     void PushButton2_Action();
     bool _mnuMS_Action();
 
@@ -30,6 +31,9 @@ Q_SIGNALS:
     void firstPainted();
 
 private:
+    friend class SingleWindow<MBANK>;
     MBANK();
+    QPushButton *PushButton2_ = nullptr;
+    QAction *mnuMS_ = nullptr;
     bool painted_ = false;
 };

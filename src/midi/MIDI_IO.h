@@ -5,10 +5,10 @@
 // first use. In the macOS-like flavour closing destroys it and the next request makes a
 // fresh one; in the Windows flavour closing only hides it until the program quits.
 
+#include "core/SingleWindow.h"
 #include "midi/MidiViews.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 
 class QLabel;
@@ -23,8 +23,9 @@ class msCheckClass;
 class MIDI_IO : public QDialog, public MidiSetupView {
     Q_OBJECT
 public:
-    static MIDI_IO *instance();
-    static bool exists();
+    // The one window (see SingleWindow): closing it retires it in the macOS-like flavour.
+    static MIDI_IO *instance() { return SingleWindow<MIDI_IO>::instance(); }
+    static bool exists() { return SingleWindow<MIDI_IO>::exists(); }
 
     // What TimerNote needs of the computer-keyboard note player.
     class NotePlayer {
@@ -38,28 +39,28 @@ public:
     static std::function<bool(int)> &keyIsDown();
 
     // Controls, in creation order.
-    QPushButton *Welcl = nullptr;
-    QPushButton *Gtt = nullptr;
-    QTimer *WinMidiTimer = nullptr;
-    QTimer *TimerNote = nullptr;
-    QSlider *SliderVol = nullptr;
-    QLabel *LabVol = nullptr;
-    MidiListClass *CB_KB = nullptr;
-    MidiListClass *CB_IN = nullptr;
-    MidiListClass *CB_OUT = nullptr;
-    QLabel *StatC = nullptr;
-    MSButton *MSButton1 = nullptr;
-    MSButton *MSButton2 = nullptr;
-    QLabel *cbi_LB = nullptr;
-    QLabel *cbo_LB = nullptr;
-    QLabel *cbk_LB = nullptr;
-    MSButton *MSButton3 = nullptr;
-    MChannelClass *MChannel = nullptr;
-    QLabel *mSChanCap = nullptr;
-    QTimer *TimerConn = nullptr;
-    QLabel *ChKbd_LB = nullptr;
-    msCheckClass *ChKbd = nullptr;
-    QTimer *SearchForIF = nullptr;
+    QPushButton *Welcl() const { return Welcl_; }
+    QPushButton *Gtt() const { return Gtt_; }
+    QTimer *WinMidiTimer() const { return WinMidiTimer_; }
+    QTimer *TimerNote() const { return TimerNote_; }
+    QSlider *SliderVol() const { return SliderVol_; }
+    QLabel *LabVol() const { return LabVol_; }
+    MidiListClass *CB_KB() const { return CB_KB_; }
+    MidiListClass *CB_IN() const { return CB_IN_; }
+    MidiListClass *CB_OUT() const { return CB_OUT_; }
+    QLabel *StatC() const { return StatC_; }
+    MSButton *MSButton1() const { return MSButton1_; }
+    MSButton *MSButton2() const { return MSButton2_; }
+    QLabel *cbi_LB() const { return cbi_LB_; }
+    QLabel *cbo_LB() const { return cbo_LB_; }
+    QLabel *cbk_LB() const { return cbk_LB_; }
+    MSButton *MSButton3() const { return MSButton3_; }
+    MChannelClass *MChannel() const { return MChannel_; }
+    QLabel *mSChanCap() const { return mSChanCap_; }
+    QTimer *TimerConn() const { return TimerConn_; }
+    QLabel *ChKbd_LB() const { return ChKbd_LB_; }
+    msCheckClass *ChKbd() const { return ChKbd_; }
+    QTimer *SearchForIF() const { return SearchForIF_; }
 
     // Handlers
     void Welcl_Action();
@@ -104,6 +105,32 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    friend class SingleWindow<MIDI_IO>;
     MIDI_IO();
+    void buildControls();
+    void makeTimers();
     void setStatusLook(const QColor &colour, bool bold);
+
+    QPushButton *Welcl_ = nullptr;
+    QPushButton *Gtt_ = nullptr;
+    QTimer *WinMidiTimer_ = nullptr;
+    QTimer *TimerNote_ = nullptr;
+    QSlider *SliderVol_ = nullptr;
+    QLabel *LabVol_ = nullptr;
+    MidiListClass *CB_KB_ = nullptr;
+    MidiListClass *CB_IN_ = nullptr;
+    MidiListClass *CB_OUT_ = nullptr;
+    QLabel *StatC_ = nullptr;
+    MSButton *MSButton1_ = nullptr;
+    MSButton *MSButton2_ = nullptr;
+    QLabel *cbi_LB_ = nullptr;
+    QLabel *cbo_LB_ = nullptr;
+    QLabel *cbk_LB_ = nullptr;
+    MSButton *MSButton3_ = nullptr;
+    MChannelClass *MChannel_ = nullptr;
+    QLabel *mSChanCap_ = nullptr;
+    QTimer *TimerConn_ = nullptr;
+    QLabel *ChKbd_LB_ = nullptr;
+    msCheckClass *ChKbd_ = nullptr;
+    QTimer *SearchForIF_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "midi/MidiListClass.h"
 
 #include "core/Pictures.h"
-#include "editor/EditorControls.h"
+#include "core/CoreWindowKit.h"
 #include "midi/Midi_Module_State.h"
 
 #include <QPainter>
@@ -38,7 +38,7 @@ MidiListClass::MidiListClass(QWidget *parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::NoFocus);
-    setFont(KD_Fonts::system(12));
+    setFont(KdWindowKit::systemFontPx(12));
     setFrameShape(QFrame::Box);
     setUniformItemSizes(true);
     // The area below the last row is black.
@@ -109,7 +109,7 @@ void MidiListClass::selectionChanged_()
 void MidiListClass::ROW_DRAW(bool selected, int row, QPainter &g, int w, int h) const
 {
     const QString name = row >= 0 && row < PortName.size() ? PortName[row] : QString();
-    QFont f = KD_Fonts::arial(12);
+    QFont f = KdWindowKit::arialPx(12);
     if (selected) {
         g.fillRect(0, 0, w, h, QColor(0xB3, 0xA4, 0x39));
     } else {

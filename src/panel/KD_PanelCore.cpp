@@ -1,5 +1,6 @@
 #include "panel/KD_PanelCore.h"
 
+#include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
 #include "core/Pictures.h"
 #include "params/LabelModule.h"
@@ -30,13 +31,7 @@ QRect toQRect(const Rect &r) { return toQRect(r.x, r.y, r.w, r.h); }
 
 QRect recordRect(const VornCnt &r) { return toQRect(r.Left, r.Top, r.Width, r.Height); }
 
-QFont panelFont(double pixels, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(int(pixels));
-    f.setBold(bold);
-    return f;
-}
+QFont panelFont(double pixels, bool bold) { return KdWindowKit::arialPx(int(pixels), bold); }
 
 } // namespace
 
@@ -304,9 +299,7 @@ void KD_PanelCore::SetLCD(const QString &name, bool redraw)
     p.drawImage(QPoint(int(LCD_Left), int(LCD_top)), LCD);
     const double size = static_cast<float>(20.0 * static_cast<double>(ScaleD));
     if (size >= 1.0 && !name.isEmpty()) {
-        QFont f(QStringLiteral("Arial"));
-        f.setBold(true);
-        f.setPointSizeF(size);   // the back buffer is at 72 dpi: a point is a pixel
+        const QFont f = KdWindowKit::arialPt(size, true);   // the back buffer is at 72 dpi
         p.setFont(f);
         p.setPen(Qt::black);
         const double x = static_cast<float>(72.0 * static_cast<double>(ScaleD));

@@ -137,20 +137,20 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     // the reply turns the status online. Everything below runs after the search, which
     // reopens the ports and would drop a message on its way.
     MIDI_IO *w = MIDI_IO::instance();
-    ASSERT_TRUE(w->SearchForIF->isActive());
-    ASSERT_TRUE(waitFor([&] { return !w->SearchForIF->isActive(); }));
+    ASSERT_TRUE(w->SearchForIF()->isActive());
+    ASSERT_TRUE(waitFor([&] { return !w->SearchForIF()->isActive(); }));
     EXPECT_TRUE(backend_->isOutputOpen());
     EXPECT_TRUE(backend_->isInputOpen(MidiBackend::Input::Synth));
     EXPECT_TRUE(heard(Midi_Module::identityRequest()));
-    EXPECT_TRUE(waitFor([&] { return w->StatC->text().startsWith("Vost KD "); })) << w->StatC->text().toStdString();
+    EXPECT_TRUE(waitFor([&] { return w->StatC()->text().startsWith("Vost KD "); })) << w->StatC()->text().toStdString();
 
     // MIDI Setup shows the synthesizer selected both ways.
     w->Event_Activate();
-    ASSERT_GE(w->CB_IN->selectedRow(), 0);
-    ASSERT_GE(w->CB_OUT->selectedRow(), 0);
-    EXPECT_EQ(w->CB_IN->PortName[w->CB_IN->selectedRow()], "RT-9:RT-9");
-    EXPECT_EQ(w->CB_OUT->PortName[w->CB_OUT->selectedRow()], "RT-9:RT-9");
-    EXPECT_TRUE(waitFor([&] { return w->StatC->text().startsWith("Vost KD "); })) << w->StatC->text().toStdString();
+    ASSERT_GE(w->CB_IN()->selectedRow(), 0);
+    ASSERT_GE(w->CB_OUT()->selectedRow(), 0);
+    EXPECT_EQ(w->CB_IN()->PortName[w->CB_IN()->selectedRow()], "RT-9:RT-9");
+    EXPECT_EQ(w->CB_OUT()->PortName[w->CB_OUT()->selectedRow()], "RT-9:RT-9");
+    EXPECT_TRUE(waitFor([&] { return w->StatC()->text().startsWith("Vost KD "); })) << w->StatC()->text().toStdString();
 
     // A preset dump is stored by the synthesizer, and a dump request brings it back unchanged.
     const QByteArray image = SimSynth::generatedImage(4242);
@@ -181,7 +181,7 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     Midi_Module::reset();
     startMidi();
     // The ports must be found again by their labels, not by the search.
-    MIDI_IO::instance()->SearchForIF->stop();
+    MIDI_IO::instance()->SearchForIF()->stop();
     EXPECT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
     EXPECT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
     EXPECT_TRUE(backend_->isOutputOpen());
@@ -189,7 +189,7 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     heard_.clear();
     Midi_Module::POLL();
     EXPECT_TRUE(heard(Midi_Module::identityRequest()));
-    EXPECT_TRUE(waitFor([&] { return MIDI_IO::instance()->StatC->text().startsWith("Vost KD "); }));
+    EXPECT_TRUE(waitFor([&] { return MIDI_IO::instance()->StatC()->text().startsWith("Vost KD "); }));
 }
 
 class RtMidiNoService : public KdTestEnv {};
@@ -214,12 +214,12 @@ TEST_F(RtMidiNoService, ExactlyOneBoxAndTheProgramGoesOn)
 
         // MIDI Setup: empty lists and a blinking "Not Connected".
         MIDI_IO *w = MIDI_IO::instance();
-        EXPECT_TRUE(w->SearchForIF->isActive());
+        EXPECT_TRUE(w->SearchForIF()->isActive());
         w->Event_Activate();
         w->SearchForIF_Action();
-        EXPECT_EQ(w->CB_IN->count() + w->CB_OUT->count() + w->CB_KB->count(), 0);
-        EXPECT_EQ(w->StatC->text(), "Not Connected");
-        EXPECT_TRUE(w->TimerConn->isActive());
+        EXPECT_EQ(w->CB_IN()->count() + w->CB_OUT()->count() + w->CB_KB()->count(), 0);
+        EXPECT_EQ(w->StatC()->text(), "Not Connected");
+        EXPECT_TRUE(w->TimerConn()->isActive());
 
         // Quit writes the 24-line settings file.
         EXPECT_TRUE(Module_MIDI::KILL_MIDI());

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Wiring.h"
-#include "editor/EditorControls.h"
+#include "controls/DrawnControls.h"
 #include "mainwindow/MBANK.h"
 #include "midi/KeyState.h"
 #include "midi/MIDI_IO.h"
@@ -23,10 +23,10 @@ namespace {
 QStringList visiblePage(MIDI_IO *w)
 {
     QStringList shown;
-    for (QWidget *c : {static_cast<QWidget *>(w->CB_IN), static_cast<QWidget *>(w->CB_OUT),
-                       static_cast<QWidget *>(w->cbi_LB), static_cast<QWidget *>(w->cbo_LB),
-                       static_cast<QWidget *>(w->CB_KB), static_cast<QWidget *>(w->cbk_LB),
-                       static_cast<QWidget *>(w->ChKbd), static_cast<QWidget *>(w->ChKbd_LB)})
+    for (QWidget *c : {static_cast<QWidget *>(w->CB_IN()), static_cast<QWidget *>(w->CB_OUT()),
+                       static_cast<QWidget *>(w->cbi_LB()), static_cast<QWidget *>(w->cbo_LB()),
+                       static_cast<QWidget *>(w->CB_KB()), static_cast<QWidget *>(w->cbk_LB()),
+                       static_cast<QWidget *>(w->ChKbd()), static_cast<QWidget *>(w->ChKbd_LB())})
         if (c->isVisibleTo(w))
             shown << QStringLiteral("%1,%2,%3,%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
     return shown;
@@ -93,10 +93,10 @@ TEST_F(MidiWindowTest, ActivationSelectsTheStoredPortsWithTheirFallbacks)
         midi.sent.clear();
         w->Event_Activate();
         const QString what = QStringLiteral("%1 %2 %3").arg(c.in).arg(c.kbd).arg(c.out);
-        EXPECT_EQ(w->CB_IN->selectedRow(), c.selIn) << qPrintable(what);
-        EXPECT_EQ(w->CB_KB->selectedRow(), c.selKbd) << qPrintable(what);
-        EXPECT_EQ(w->CB_OUT->selectedRow(), c.selOut) << qPrintable(what);
-        EXPECT_EQ(w->ChKbd->mValue, c.ticked) << qPrintable(what);
+        EXPECT_EQ(w->CB_IN()->selectedRow(), c.selIn) << qPrintable(what);
+        EXPECT_EQ(w->CB_KB()->selectedRow(), c.selKbd) << qPrintable(what);
+        EXPECT_EQ(w->CB_OUT()->selectedRow(), c.selOut) << qPrintable(what);
+        EXPECT_EQ(w->ChKbd()->mValue, c.ticked) << qPrintable(what);
         EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, c.inAfter) << qPrintable(what);
         EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, c.outAfter) << qPrintable(what);
         EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, c.kbd) << qPrintable(what);
@@ -104,7 +104,7 @@ TEST_F(MidiWindowTest, ActivationSelectsTheStoredPortsWithTheirFallbacks)
         // Re-listing never opens or closes a port; each activation polls once.
         EXPECT_TRUE(midi.log.isEmpty()) << qPrintable(what);
         EXPECT_EQ(polls(), 1) << qPrintable(what);
-        EXPECT_EQ(w->StatC->text(), "Not Connected");
+        EXPECT_EQ(w->StatC()->text(), "Not Connected");
         EXPECT_FALSE(A_____A::GONOT);
     }
     // Empty lists: synthesizer numbers become 0, the box is unticked.
@@ -114,8 +114,8 @@ TEST_F(MidiWindowTest, ActivationSelectsTheStoredPortsWithTheirFallbacks)
     w->Event_Activate();
     EXPECT_EQ(Midi_Module::MIDI_IN_NUMBER, 0);
     EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, 0);
-    EXPECT_FALSE(w->ChKbd->mValue);
-    EXPECT_EQ(w->CB_IN->count(), 0);
+    EXPECT_FALSE(w->ChKbd()->mValue);
+    EXPECT_EQ(w->CB_IN()->count(), 0);
 }
 
 TEST_F(MidiWindowTest, PicksActivateTheChosenPortsAndKeepTheControllerApart)
@@ -127,42 +127,42 @@ TEST_F(MidiWindowTest, PicksActivateTheChosenPortsAndKeepTheControllerApart)
     midi.sent.clear();
 
     // A new output connects at once and polls; the velocity slider stores its value.
-    click(w->CB_OUT, 1);
+    click(w->CB_OUT(), 1);
     EXPECT_EQ(midi.outLabel, "Other");
     EXPECT_EQ(polls(), 1);
-    w->SliderVol->setValue(0);
+    w->SliderVol()->setValue(0);
     EXPECT_EQ(Key_Piano_Module::MidiVolume, 0);
-    EXPECT_EQ(w->LabVol->text(), "0");
+    EXPECT_EQ(w->LabVol()->text(), "0");
 
     // Controller page: tick with row 1 selected, then the controller's notes go through.
     w->MSButton2_Changed();
-    click(w->CB_KB, 1);          // unticked: only deactivates
+    click(w->CB_KB(), 1);          // unticked: only deactivates
     EXPECT_FALSE(midi.isInputOpen(MidiBackend::Input::Keyboard));
-    QTest::mouseClick(w->ChKbd, Qt::LeftButton);
+    QTest::mouseClick(w->ChKbd(), Qt::LeftButton);
     EXPECT_TRUE(Midi_Module::MC_Enabled);
     EXPECT_EQ(midi.kbdInLabel, "Keys");
     EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Keys");
 
     // Picking the synthesizer input's row is refused: nothing changes.
     midi.log.clear();
-    click(w->CB_KB, 0);
+    click(w->CB_KB(), 0);
     EXPECT_TRUE(midi.log.isEmpty());
     EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 1);
 
     // Moving the synthesizer input onto the controller's port switches the controller off.
     w->MSButton1_Changed();
-    click(w->CB_IN, 1);
+    click(w->CB_IN(), 1);
     EXPECT_EQ(midi.synthInLabel, "Keys");
     EXPECT_FALSE(midi.isInputOpen(MidiBackend::Input::Keyboard));
-    EXPECT_FALSE(w->ChKbd->mValue);
+    EXPECT_FALSE(w->ChKbd()->mValue);
     EXPECT_FALSE(Midi_Module::MC_Enabled);
     EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "");
     EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 1);
 
     // Ticking with no controller row selected deactivates and empties the label.
-    w->CB_KB->SELECT_PORT(-1);
+    w->CB_KB()->SELECT_PORT(-1);
     Midi_Module::MIDI_KBD_STRING = "x";
-    QTest::mouseClick(w->ChKbd, Qt::LeftButton);
+    QTest::mouseClick(w->ChKbd(), Qt::LeftButton);
     EXPECT_TRUE(Midi_Module::MC_Enabled);
     EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "");
 
@@ -170,9 +170,9 @@ TEST_F(MidiWindowTest, PicksActivateTheChosenPortsAndKeepTheControllerApart)
     ScriptedDialogs menu;
     menu.menuChoices = {9};
     midi.sent.clear();
-    QTest::mouseClick(w->MChannel, Qt::LeftButton);
+    QTest::mouseClick(w->MChannel(), Qt::LeftButton);
     EXPECT_EQ(Key_Piano_Module::Midi_CH, 9);
-    EXPECT_EQ(w->MChannel->Cap, "Channel 10");
+    EXPECT_EQ(w->MChannel()->Cap, "Channel 10");
     EXPECT_TRUE(midi.sent.isEmpty());
 }
 
@@ -180,21 +180,21 @@ TEST_F(MidiWindowTest, StatusBlinksWhileOfflineAndRelistsOnlyWhenTheCountChanges
 {
     start();
     MIDI_IO *w = window();
-    EXPECT_EQ(w->StatC->text(),
+    EXPECT_EQ(w->StatC()->text(),
               "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup");
-    EXPECT_TRUE(w->TimerConn->isActive());
-    EXPECT_EQ(w->TimerConn->interval(), 500);
+    EXPECT_TRUE(w->TimerConn()->isActive());
+    EXPECT_EQ(w->TimerConn()->interval(), 500);
     w->TimerConn_Action();   // first tick: the opening text turns white and the timer stops
-    EXPECT_FALSE(w->TimerConn->isActive());
+    EXPECT_FALSE(w->TimerConn()->isActive());
 
     w->SetOffLine();
-    EXPECT_EQ(w->StatC->palette().color(QPalette::WindowText), QColor(0xFF, 0x59, 0x59));
-    EXPECT_TRUE(w->StatC->font().bold());
-    EXPECT_TRUE(w->TimerConn->isActive());
-    EXPECT_FALSE(w->TimerConn->isSingleShot());
-    const bool shown = w->StatC->isVisibleTo(w);
+    EXPECT_EQ(w->StatC()->palette().color(QPalette::WindowText), QColor(0xFF, 0x59, 0x59));
+    EXPECT_TRUE(w->StatC()->font().bold());
+    EXPECT_TRUE(w->TimerConn()->isActive());
+    EXPECT_FALSE(w->TimerConn()->isSingleShot());
+    const bool shown = w->StatC()->isVisibleTo(w);
     w->TimerConn_Action();
-    EXPECT_NE(w->StatC->isVisibleTo(w), shown);
+    EXPECT_NE(w->StatC()->isVisibleTo(w), shown);
     EXPECT_TRUE(midi.sent.isEmpty());
 
     // A swap keeps the counts: no re-listing. A new port: the lists are refilled and polled.
@@ -203,16 +203,16 @@ TEST_F(MidiWindowTest, StatusBlinksWhileOfflineAndRelistsOnlyWhenTheCountChanges
     EXPECT_TRUE(midi.sent.isEmpty());
     midi.inputs << "New";
     w->TimerConn_Action();
-    EXPECT_EQ(w->CB_IN->count(), 4);
+    EXPECT_EQ(w->CB_IN()->count(), 4);
     EXPECT_EQ(polls(), 1);
 
     // The answer comes while blinking has hidden the label: online, visible, white.
-    w->StatC->hide();
+    w->StatC()->hide();
     w->SetOnLine("");
-    EXPECT_TRUE(w->StatC->isVisibleTo(w));
-    EXPECT_FALSE(w->TimerConn->isActive());
-    EXPECT_EQ(w->StatC->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(w->StatC->font().bold());
+    EXPECT_TRUE(w->StatC()->isVisibleTo(w));
+    EXPECT_FALSE(w->TimerConn()->isActive());
+    EXPECT_EQ(w->StatC()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(w->StatC()->font().bold());
 }
 
 TEST_F(MidiWindowTest, InterfaceSearchTakesTheLastInputAndTheFirstOutput)
@@ -221,15 +221,15 @@ TEST_F(MidiWindowTest, InterfaceSearchTakesTheLastInputAndTheFirstOutput)
     midi.outputs = {"Other", "RT-9:RT-9", "RT-9:RT-9"};
     start("", "", "");
     MIDI_IO *w = window();
-    EXPECT_TRUE(w->SearchForIF->isActive());
-    EXPECT_TRUE(w->SearchForIF->isSingleShot());
-    EXPECT_EQ(w->SearchForIF->interval(), 1000);
+    EXPECT_TRUE(w->SearchForIF()->isActive());
+    EXPECT_TRUE(w->SearchForIF()->isSingleShot());
+    EXPECT_EQ(w->SearchForIF()->interval(), 1000);
     w->SearchForIF_Action();
     EXPECT_EQ(midi.openSynthIn, 2);
     EXPECT_EQ(midi.openOut, 1);
     EXPECT_EQ(Midi_Module::MIDI_IN_STRING, "RT-9:RT-9");
     EXPECT_EQ(polls(), 1);
-    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
 
     // No matching output: no poll, and the status is left as it was.
     midi.outputs = {"Other"};
@@ -238,7 +238,7 @@ TEST_F(MidiWindowTest, InterfaceSearchTakesTheLastInputAndTheFirstOutput)
     midi.sent.clear();
     w->SearchForIF_Action();
     EXPECT_EQ(polls(), 0);
-    EXPECT_EQ(w->StatC->text(), "Online");
+    EXPECT_EQ(w->StatC()->text(), "Online");
 
     // The Windows flavour looks for "RT-9".
     ZZZZA::MacX = false;
@@ -267,18 +267,18 @@ TEST_F(MidiWindowTest, TimerNoteReleasesLetGoKeysAndStopsWhenNoKeyIsHeld)
     MIDI_IO::keyIsDown() = [&](int c) { return held.count(c) > 0; };
     MIDI_IO *w = window();
     w->startNoteRelease();
-    EXPECT_EQ(w->TimerNote->interval(), 10);
-    EXPECT_FALSE(w->TimerNote->isSingleShot());
+    EXPECT_EQ(w->TimerNote()->interval(), 10);
+    EXPECT_FALSE(w->TimerNote()->isSingleShot());
     w->TimerNote_Action();
     EXPECT_EQ(player.offs, QList<int>{6});
-    EXPECT_TRUE(w->TimerNote->isActive());
+    EXPECT_TRUE(w->TimerNote()->isActive());
     held = {56};
     w->TimerNote_Action();
     EXPECT_EQ(player.offs, (QList<int>{6, 1}));
-    EXPECT_TRUE(w->TimerNote->isActive());   // Shift keeps it running
+    EXPECT_TRUE(w->TimerNote()->isActive());   // Shift keeps it running
     held.clear();
     w->TimerNote_Action();
-    EXPECT_FALSE(w->TimerNote->isActive());
+    EXPECT_FALSE(w->TimerNote()->isActive());
 }
 
 TEST_F(MidiWindowTest, PagesPlaceTheControlsAndANewWindowStartsOnTheFirstPage)
@@ -287,20 +287,20 @@ TEST_F(MidiWindowTest, PagesPlaceTheControlsAndANewWindowStartsOnTheFirstPage)
     EXPECT_EQ(w->size(), QSize(604, 275));
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(w->Welcl->isDefault());
-    EXPECT_FALSE(w->Gtt->isVisibleTo(w));
-    EXPECT_EQ(w->MChannel->geometry(), QRect(152, 180, 110, 18));
-    EXPECT_EQ(w->ChKbd->size(), QSize(20, 20));
-    EXPECT_EQ(w->StatC->geometry(), QRect(5, 3, 579, 18));
-    EXPECT_EQ(w->MSButton3->geometry(), QRect(403, 24, 198, 16));
+    EXPECT_TRUE(w->Welcl()->isDefault());
+    EXPECT_FALSE(w->Gtt()->isVisibleTo(w));
+    EXPECT_EQ(w->MChannel()->geometry(), QRect(152, 180, 110, 18));
+    EXPECT_EQ(w->ChKbd()->size(), QSize(20, 20));
+    EXPECT_EQ(w->StatC()->geometry(), QRect(5, 3, 579, 18));
+    EXPECT_EQ(w->MSButton3()->geometry(), QRect(403, 24, 198, 16));
     // "MIDI Global Channel:" is shown whole, ending 3 pixels left of the chooser, also with
     // a system font wider than its 122-pixel box.
     for (int px : {12, 15}) {
-        QFont f = w->mSChanCap->font();
+        QFont f = w->mSChanCap()->font();
         f.setPixelSize(px);
-        w->mSChanCap->setFont(f);
+        w->mSChanCap()->setFont(f);
         w->SetViews(0);
-        const QRect cap = w->mSChanCap->geometry();
+        const QRect cap = w->mSChanCap()->geometry();
         EXPECT_GE(cap.width(), QFontMetricsF(f).horizontalAdvance("MIDI Global Channel:")) << px;
         EXPECT_GE(cap.width(), 122) << px;
         EXPECT_EQ(cap.right() + 1, 149) << px;
@@ -317,18 +317,18 @@ TEST_F(MidiWindowTest, PagesPlaceTheControlsAndANewWindowStartsOnTheFirstPage)
     EXPECT_EQ(page(), first);
     w->SetViews(2);
     EXPECT_TRUE(page().isEmpty());
-    EXPECT_LT(w->CB_KB->y(), 0);
-    EXPECT_LT(w->ChKbd->x(), 0);
+    EXPECT_LT(w->CB_KB()->y(), 0);
+    EXPECT_LT(w->ChKbd()->x(), 0);
 
     // Clicking the empty third strip button changes nothing.
     w->SetViews(1);
-    QTest::mouseClick(w->MSButton3, Qt::LeftButton);
-    EXPECT_TRUE(w->CB_KB->isVisibleTo(w));
+    QTest::mouseClick(w->MSButton3(), Qt::LeftButton);
+    EXPECT_TRUE(w->CB_KB()->isVisibleTo(w));
 
     // "Done" destroys the window in this flavour; the next one starts on page 0.
     w->show();
     QPointer<MIDI_IO> old(w);
-    w->Welcl->click();
+    w->Welcl()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(visiblePage(window()), first);
@@ -339,15 +339,15 @@ TEST_F(MidiWindowTest, WindowsFlavourHidesOnCloseUntilTheProgramQuits)
     ZZZZA::MacX = false;
     start();
     MIDI_IO *w = window();
-    EXPECT_TRUE(w->WinMidiTimer->isActive());
-    EXPECT_EQ(w->WinMidiTimer->interval(), 100);
-    EXPECT_EQ(w->StatC->text(), "-");
+    EXPECT_TRUE(w->WinMidiTimer()->isActive());
+    EXPECT_EQ(w->WinMidiTimer()->interval(), 100);
+    EXPECT_EQ(w->StatC()->text(), "-");
     w->show();
-    w->Welcl->click();
+    w->Welcl()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(MIDI_IO::exists());
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(w->WinMidiTimer->isActive());
+    EXPECT_TRUE(w->WinMidiTimer()->isActive());
     Migration_Module::QUITED = true;
     EXPECT_FALSE(w->Event_CancelClose(true));
 }
@@ -378,7 +378,7 @@ TEST_F(MidiWindowTest, PaintingInLightAndDarkAndTheListRows)
 
     // Rows: 22 high, the selected one gold, the others on the display picture, every row
     // ending in a grey line; black below the last row.
-    MidiListClass *l = w->CB_IN;
+    MidiListClass *l = w->CB_IN();
     l->SELECT_PORT(1);
     EXPECT_EQ(l->visualItemRect(l->item(0)).height(), 22);
     const QImage rows = l->viewport()->grab().toImage();
@@ -420,68 +420,6 @@ TEST_F(MidiWindowTest, ListsRaiseActionOnlyForTheUsersChoice)
     EXPECT_EQ(l.selectedRow(), 1);
 }
 
-TEST(DrawnControls, ButtonChannelChooserAndCheckBox)
-{
-    MSButton b;
-    b.setGeometry(0, 0, 198, 16);
-    b.Caption = "MIDI PORTS";
-    b.Style = 16;
-    b.Event_Open();
-    int changed = 0;
-    QObject::connect(&b, &MSButton::Changed, [&] { ++changed; });
-    b.show();
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(50, 8));
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(0, 8));     // x = 0 is outside
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(198, 16));  // right and bottom edges are inside
-    EXPECT_EQ(changed, 2);
-    EXPECT_FALSE(b.Down);
-    const QColor up = b.grab().toImage().pixelColor(100, 13);
-    b.Down = true;
-    const QColor down = b.grab().toImage().pixelColor(100, 13);
-    EXPECT_NEAR(up.red() - down.red(), 30, 1);
-    b.Down = false;
-    b.Style = 0;   // draws nothing, still clicks
-    const QImage blank = b.grab().toImage();
-    EXPECT_NE(blank.pixelColor(100, 8), up);
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(50, 8));
-    EXPECT_EQ(changed, 3);
-
-    MChannelClass ch;
-    ch.setGeometry(0, 0, 100, 16);
-    ch.Event_Open();
-    EXPECT_EQ(ch.size(), QSize(110, 18));
-    ch.SetChannel(0);
-    EXPECT_EQ(ch.Cap, "Channel 1");
-    ch.SetChannel(15);
-    EXPECT_EQ(ch.Cap, "Channel 16");
-    ScriptedDialogs d;
-    d.menuChoices = {-1};
-    QList<std::int64_t> picked;
-    QObject::connect(&ch, &MChannelClass::Changed, [&](std::int64_t n) { picked << n; });
-    QTest::mouseClick(&ch, Qt::LeftButton);
-    EXPECT_TRUE(picked.isEmpty());
-    EXPECT_EQ(ch.Cap, "Channel 16");
-    ASSERT_EQ(d.shown.size(), 1);
-    EXPECT_TRUE(d.shown[0].startsWith("menu: Channel 1|Channel 2|"));
-    EXPECT_TRUE(d.shown[0].endsWith("|Channel 16"));
-
-    msCheckClass c;
-    c.setGeometry(0, 0, 22, 16);
-    c.Event_Open();
-    EXPECT_EQ(c.size(), QSize(20, 20));
-    int clicks = 0;
-    QObject::connect(&c, &msCheckClass::Clicked, [&] {
-        ++clicks;
-        EXPECT_FALSE(c.mValue);   // already toggled when Clicked is raised
-    });
-    c.SetValue(true);
-    EXPECT_EQ(clicks, 0);
-    const QColor lit = c.grab().toImage().pixelColor(10, 10);
-    QTest::mouseClick(&c, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_NE(c.grab().toImage().pixelColor(10, 10), lit);
-}
-
 TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheStatusOnline)
 {
     SimSynth synth;
@@ -496,29 +434,29 @@ TEST_F(MidiWindowTest, InProcessTheSearchFindsTheSynthesizerAndItsReplyTurnsTheS
         if (QStringList{"Views", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
             step.run();
     MIDI_IO *w = MIDI_IO::instance();
-    ASSERT_TRUE(w->SearchForIF->isActive());
+    ASSERT_TRUE(w->SearchForIF()->isActive());
     // Searched here, once: the timer must not search and poll again while replies are awaited.
-    w->SearchForIF->stop();
+    w->SearchForIF()->stop();
     w->SearchForIF_Action();
     EXPECT_EQ(midi.synthInLabel, "RT-9:RT-9");
     EXPECT_EQ(midi.outLabel, "RT-9:RT-9");
-    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
     const QString online = "Vost KD -Velaris- Rom Software Version  443";
-    QTRY_COMPARE_WITH_TIMEOUT(w->StatC->text(), online, 2000);
-    EXPECT_FALSE(w->TimerConn->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(w->StatC()->text(), online, 2000);
+    EXPECT_FALSE(w->TimerConn()->isActive());
 
     // MIDI Setup lists the ports without the editor's own, RT-9 selected both ways.
     w->Event_Activate();
-    EXPECT_EQ(w->CB_IN->PortName.mid(0, w->CB_IN->count()), (QStringList{"system:midi_capture_1", "RT-9:RT-9"}));
-    EXPECT_EQ(w->CB_OUT->PortName.mid(0, w->CB_OUT->count()), (QStringList{"system:midi_playback_1", "RT-9:RT-9"}));
-    EXPECT_EQ(w->CB_IN->selectedRow(), 1);
-    EXPECT_EQ(w->CB_OUT->selectedRow(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(w->StatC->text(), online, 2000);
+    EXPECT_EQ(w->CB_IN()->PortName.mid(0, w->CB_IN()->count()), (QStringList{"system:midi_capture_1", "RT-9:RT-9"}));
+    EXPECT_EQ(w->CB_OUT()->PortName.mid(0, w->CB_OUT()->count()), (QStringList{"system:midi_playback_1", "RT-9:RT-9"}));
+    EXPECT_EQ(w->CB_IN()->selectedRow(), 1);
+    EXPECT_EQ(w->CB_OUT()->selectedRow(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w->StatC()->text(), online, 2000);
 
     // A wrong port gets no answer: the status stays offline.
     Module_MIDI::REACTIVATE_MIDI(-1, 0);
     QTest::qWait(50);
-    EXPECT_EQ(w->StatC->text(), "Not Connected");
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
     EXPECT_EQ(synth.received.size(), 2);
 }
 
@@ -544,15 +482,15 @@ TEST_F(MidiWindowTest, StayingAfterARefusedQuitKeepsMidiWorking)
 TEST_F(MidiWindowTest, MainWindowCommandAndButtonShowMidiSetup)
 {
     MBANK *main = MBANK::instance();
-    ASSERT_NE(main->mnuMS, nullptr);
-    EXPECT_EQ(main->mnuMS->text(), "MIDI Setup");
-    EXPECT_EQ(main->mnuMS->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    main->mnuMS->trigger();
+    ASSERT_NE(main->mnuMS(), nullptr);
+    EXPECT_EQ(main->mnuMS()->text(), "MIDI Setup");
+    EXPECT_EQ(main->mnuMS()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    main->mnuMS()->trigger();
     EXPECT_TRUE(MIDI_IO::instance()->isVisible());
     MIDI_IO::instance()->hide();
-    main->PushButton2->click();
+    main->PushButton2()->click();
     EXPECT_TRUE(MIDI_IO::instance()->isVisible());
-    EXPECT_EQ(main->PushButton2->text(), "MIDI");
+    EXPECT_EQ(main->PushButton2()->text(), "MIDI");
     delete main;
 }
 

@@ -3,6 +3,8 @@
 // synthesizer's name alphabet, and its category. It only collects them; OK hands them to
 // RenamePanel, which stores and sends. Not modal: ShowMe returns at once.
 
+#include "core/SingleWindow.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -13,8 +15,8 @@ class QPushButton;
 class RenWin : public QDialog {
     Q_OBJECT
 public:
-    // The open window, or a fresh one.
-    static RenWin *instance();
+    // The open window, or a fresh one: OK, Cancel and a window-manager close retire it.
+    static RenWin *instance() { return SingleWindow<RenWin>::instance(); }
 
     // Fills the window for one rename and shows it. RenType "KDEDIT" (the edit buffer;
     // number = its category), "MBANKB" (a bank slot; number = the slot, 0..99, any other
@@ -44,6 +46,7 @@ protected:
     void reject() override {}
 
 private:
+    friend class SingleWindow<RenWin>;
     RenWin();
     void fill(const QString &type, const QString &name, std::int64_t number);
     void setName(const QString &name);
@@ -53,5 +56,4 @@ private:
     QPushButton *pushCancel_;
     QLineEdit *curPName_;
     QLabel *catText_;
-    bool closed_ = false;
 };

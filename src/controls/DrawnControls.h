@@ -86,9 +86,3 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 };
-
-// The fonts the drawn controls and the MIDI Setup window use, by pixel size.
-namespace KD_Fonts {
-QFont system(int pixelSize);   // the general system font
-QFont arial(int pixelSize);    // "Arial" (Liberation Sans where Arial is missing)
-}

@@ -3,7 +3,7 @@
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
 #include "core/Pictures.h"
-#include "core/RenWin.h"
+#include "mainwindow/RenWin.h"
 #include "mainwindow/RenamePanel.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"

@@ -1,30 +1,11 @@
-#include "editor/EditorControls.h"
+#include "controls/DrawnControls.h"
 
+#include "core/CoreWindowKit.h"
 #include "core/Migration_Module.h"
 #include "core/Pictures.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace KD_Fonts {
-QFont system(int pixelSize)
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setPixelSize(pixelSize);
-    f.setBold(false);
-    f.setItalic(false);
-    f.setUnderline(false);
-    return f;
-}
-
-QFont arial(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    return f;
-}
-} // namespace KD_Fonts
 
 // ---- MSButton ----
 
@@ -64,7 +45,7 @@ QImage MSButton::changeBrightness(const QImage &src, int amount)
 
 void MSButton::PaintMe(QPainter &g)
 {
-    const QFont font = KD_Fonts::arial(11);
+    const QFont font = KdWindowKit::arialPx(11);
     const int w = QFontMetrics(font).horizontalAdvance(Caption);
     const int x = (width() - w) / 2;
     const QPixmap *left = nullptr, *right = nullptr;
@@ -141,11 +122,9 @@ void MChannelClass::PopChan()
     const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
     if (chosen < 0)
         return;
-    const int n = chosen;   // item i carries channel i
-    if (n < 0 || n > 15)
-        return;
-    Q_EMIT Changed(n);
-    SetChannel(n);
+    // Item i carries channel i.
+    Q_EMIT Changed(chosen);
+    SetChannel(chosen);
 }
 
 void MChannelClass::DrawArrDown(QPainter &g, int x, int y)
@@ -163,7 +142,7 @@ void MChannelClass::paintEvent(QPaintEvent *)
     g.setPen(QColor(0xB6, 0xB6, 0xB6));
     g.drawRect(0, 0, width() - 1, height() - 1);
     g.setPen(Qt::white);
-    g.setFont(KD_Fonts::system(12));
+    g.setFont(KdWindowKit::systemFontPx(12));
     g.drawText(5, 14, Cap);
     g.setPen(QColor(0xC0, 0xC0, 0xC0));
     DrawArrDown(g, 96, 7);

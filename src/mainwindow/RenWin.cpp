@@ -1,4 +1,4 @@
-#include "core/RenWin.h"
+#include "mainwindow/RenWin.h"
 
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
@@ -8,23 +8,21 @@
 #include "library/QRN_FileM_Module.h"
 #include "mainwindow/RenamePanel.h"
 #include "params/ParamStore.h"
+#include "params/Parameters.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-QPointer<RenWin> theWindow;
-
 // The category label: opens the pop-up on a release over it. A disabled label (a library
 // item's category) opens nothing.
 class CategoryLabel : public QLabel {
 public:
-    CategoryLabel(RenWin *owner) : QLabel(QStringLiteral("Category"), owner), owner_(owner) {}
+    explicit CategoryLabel(QWidget *owner) : QLabel(owner), owner_(static_cast<RenWin *>(owner)) {}
 
 protected:
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
@@ -37,6 +35,17 @@ protected:
 
 private:
     RenWin *owner_;
+};
+
+using KdWindowKit::ArialPx;
+using KdWindowKit::make;
+
+// The buttons stand right of the name display, at the window's opened width.
+constexpr KdWindowKit::Row Layout[] = {
+    {"PushOK", make<QPushButton>, "OK", {382, 42, 69, 20}, ArialPx(12)},
+    {"PushCancel", make<QPushButton>, "Cancel", {382, 14, 69, 20}, ArialPx(12)},
+    {"CurPName", make<QLineEdit>, nullptr, {18, 14, 242, 22}, ArialPx(16, true)},
+    {"CatText", make<CategoryLabel>, "Category", {20, 38, 115, 16}, ArialPx(11)},
 };
 
 QString categoryName(std::int64_t category)
@@ -58,23 +67,18 @@ RenWin::RenWin() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Rename"));
     setModal(false);
-    resize(368, 70);
 
-    pushOK_ = new QPushButton(QStringLiteral("OK"), this);
-    pushOK_->setGeometry(284, 38, 69, 20);
-    pushCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel_->setGeometry(284, 14, 69, 20);
-    for (QPushButton *b : {pushOK_, pushCancel_}) {
-        b->setFont(KdWindowKit::arialPx(12));
+    const KdWindowKit::Controls c = KdWindowKit::build(this, Layout);
+    pushOK_ = c.get<QPushButton>("PushOK");
+    pushCancel_ = c.get<QPushButton>("PushCancel");
+    curPName_ = c.get<QLineEdit>("CurPName");
+    catText_ = c.get<QLabel>("CatText");
+    for (QPushButton *b : {pushOK_, pushCancel_})
         b->setAutoDefault(false);
-    }
     pushOK_->setDefault(true);
     connect(pushOK_, &QPushButton::clicked, this, &RenWin::PushOK_Action);
     connect(pushCancel_, &QPushButton::clicked, this, &RenWin::PushCancel_Action);
 
-    curPName_ = new QLineEdit(this);
-    curPName_->setGeometry(18, 14, 242, 22);
-    curPName_->setFont(KdWindowKit::arialPx(16, true));
     curPName_->setFrame(false);
     curPName_->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette p = curPName_->palette();
@@ -84,34 +88,20 @@ RenWin::RenWin() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
     // On every change, the program's own writes included.
     connect(curPName_, &QLineEdit::textChanged, this, &RenWin::CurPName_TextChange);
 
-    catText_ = new CategoryLabel(this);
-    catText_->setGeometry(20, 38, 115, 16);
-    catText_->setFont(KdWindowKit::arialPx(11));
     catText_->setAlignment(Qt::AlignCenter);
     catText_->setTextFormat(Qt::PlainText);
     catText_->setToolTip(QStringLiteral("Category"));
 
     setTabOrder(pushOK_, pushCancel_);
     setTabOrder(pushCancel_, curPName_);
-
-    // Opened: the buttons move right of the display and the window widens.
     resize(462, 70);
-    pushCancel_->move(382, 14);
-    pushOK_->move(382, 42);
-}
-
-RenWin *RenWin::instance()
-{
-    if (!theWindow || theWindow->closed_)
-        theWindow = new RenWin();
-    return theWindow;
 }
 
 void RenWin::ShowMe(const QString &type, const QString &name, std::int64_t number)
 {
     if (type == QLatin1String("MBANKB") && !A_____A::VOST_PRG.inRange(number))
         return;
-    QWidget *from = KdWindowKit::activeWindowBesides(theWindow);
+    QWidget *from = KdWindowKit::activeWindowBesides(SingleWindow<RenWin>::existing());
     RenWin *w = instance();
     w->fill(type, name, number);
     if (from && w->parentWidget() != from && !w->isVisible())
@@ -138,7 +128,7 @@ void RenWin::fill(const QString &type, const QString &name, std::int64_t number)
         setName(name);
         // The panel's category value is a whole byte and may be anything; outside the
         // category range it counts as 0, as a slot's does.
-        const std::int64_t c = KD_Module::truncToInt(A_____A::MParV[38]);
+        const std::int64_t c = KD_Module::truncToInt(A_____A::MParV[KD_Param::Category]);
         Ren_Cat = A_____A::CatLabel.inRange(c) ? c : 0;
         catText_->setText(categoryName(number));
         catText_->setEnabled(true);
@@ -204,7 +194,7 @@ void RenWin::PushCancel_Action() { finish(); }
 
 void RenWin::finish()
 {
-    closed_ = true;
+    SingleWindowRule::retire(this);
     close();
 }
 
@@ -226,6 +216,6 @@ void RenWin::showEvent(QShowEvent *e)
 void RenWin::closeEvent(QCloseEvent *e)
 {
     // A window-manager close is a Cancel: nothing is stored.
-    closed_ = true;
+    SingleWindowRule::retire(this);
     e->accept();
 }
