@@ -93,6 +93,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command1()->click();
     const QString eol = QRN_FileM_Module::EOLText();
     EXPECT_EQ(dialogs.messages(), QStringList{"Cubase script should be created in " + eol + "...\\CubaseXX\\Scripts\\patchnames folder"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_EQ(A_____A::CubasePatchFileName, "Vost Kestle Dorran.txt");
     EXPECT_EQ(readFile(docs.path() + "/Vost Kestle Dorran.txt"), CUB_Patch_scrip::CreateCubScr());
     EXPECT_TRUE(text().startsWith("[cubase parse file]\n"));
@@ -101,6 +102,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command2()->click();
     EXPECT_EQ(A_____A::CakePatchFileName, "Vost Kestle Dorran.ins");
     EXPECT_EQ(dialogs.messages(), QStringList{"Cakewalk Instrument File created in: " + eol + docs.path() + "/Vost Kestle Dorran.ins"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(text().contains("0=00 BASS LEAD"));
 
     // A short stored path reaches the export, which refuses it; the text is still shown.
@@ -109,6 +111,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Text1()->clear();
     w->Command1()->click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Invalid Path" + eol + "Use PatchView's File Menu to set new path to Cubase script"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(text().startsWith("[cubase parse file]"));
 
     // A failed write keeps the previous text.
@@ -118,6 +121,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command2()->click();
     EXPECT_EQ(text(), "before");
     EXPECT_TRUE(dialogs.messages().last().startsWith("Could not write file:"));
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
 }
 
 TEST_F(PatchViewTest, FileMenuSetsTheNextTargets)
