@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 class PatchViewTest : public KdTestEnv {
 protected:
@@ -76,15 +77,26 @@ TEST_F(PatchViewTest, LayoutAndFirstShow)
     EXPECT_EQ(text(), "edited by hand");
 }
 
-TEST_F(PatchViewTest, ResizeKeepsTheFieldsCorner)
+TEST_F(PatchViewTest, ResizeKeepsTheFieldsCornerAndShowsMoreRows)
 {
+    // The rows of the listing that the field shows, top and bottom.
+    const auto rowAt = [&](int y) { return w->Text1()->cursorForPosition(QPoint(4, y)).block(); };
+    const auto lastRow = [&] { return rowAt(w->Text1()->viewport()->height() - 2); };
     const int bar = w->height() - 311;
     w->show();
+    const int rowsBefore = lastRow().blockNumber();
+    EXPECT_TRUE(lastRow().text().startsWith(QString("%1  P").arg(rowsBefore - 2, 2, 10, QChar('0'))));
+
     w->resize(665, 411 + bar);
     EXPECT_EQ(w->Text1()->geometry(), QRect(158, 6, 387, 411 - 33));
+    EXPECT_EQ(rowAt(2).text(), "Vost-Kestle Dorran Preset Bank");
+    EXPECT_GT(lastRow().blockNumber(), rowsBefore + 5);
+    EXPECT_TRUE(lastRow().text().startsWith(QString("%1  P").arg(lastRow().blockNumber() - 2, 2, 10, QChar('0'))));
+
+    // Narrower than the field's corner: nothing of it is left to show.
     w->resize(100, 40 + bar);
     EXPECT_EQ(w->Text1()->pos(), QPoint(158, 6));
-    EXPECT_GE(w->Text1()->height(), 0);
+    EXPECT_EQ(w->Text1()->size(), QSize(0, w->content()->height() - 33));
 }
 
 TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
