@@ -1,12 +1,13 @@
 #pragma once
-// An envelope graph: the shape of four segments over its background, drawn into a
-// picture of its own that the panel copies into its back buffer.
+// The drawn envelope graph: the points of its EnvelopeGeometry painted as four segments
+// over its background, into a picture of its own that the panel copies into its back
+// buffer.
 
-#include "panel/EnvelopeShape.h"
+#include "panel/EnvelopeGeometry.h"
 
 #include <QImage>
 
-class EnvelopSM : public KdPanel::EnvelopeShape {
+class EnvelopSM : public KdPanel::EnvelopeGeometry {
 public:
     static constexpr QRgb FillColor = 0xFF6F580B;
     static constexpr QRgb LineColor = 0xFFDB9D0F;

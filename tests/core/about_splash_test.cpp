@@ -1,4 +1,4 @@
-// The transparency pop-up, the about window, the splash and the pictures they show.
+// The about window, the splash and the pictures they show.
 #include "core/About.h"
 #include "core/IntroCon.h"
 #include "core/Pictures.h"

@@ -3,7 +3,6 @@
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
-#include "core/NoteNames.h"
 #include "core/Paths.h"
 #include "support/KdTestEnv.h"
 
@@ -40,20 +39,6 @@ TEST_F(PathsTest, AtomicWriteReplacesWholeOrNothing)
     EXPECT_FALSE(AtomicFile::write(prefsDir() + "missing/dir/f.bin", "x"));
     EXPECT_FALSE(AtomicFile::read(prefsDir() + "nothing").has_value());
     EXPECT_EQ(AtomicFile::writeFailedText("/p"), "Could not write file:\n/p");
-}
-
-TEST(NoteNames, LoadKeyListNamesEveryNote)
-{
-    resetAllGlobalState();
-    Midi_KD_Module::LoadKeyList();
-    const std::pair<int, const char *> cases[] = {{0, "C-2"},  {1, "C#-2"}, {11, "B-2"}, {12, "C-1"}, {24, "C0"},
-                                                  {59, "B2"},  {60, "C3"},  {61, "C#3"}, {69, "A3"},  {127, "G8"},
-                                                  {131, "B8"}};
-    for (auto [n, name] : cases)
-        EXPECT_EQ(Key_Piano_Module::KeyListCol[n], name) << n;
-    EXPECT_TRUE(Key_Piano_Module::KeyListCol[132].isEmpty());
-    EXPECT_TRUE(Key_Piano_Module::KeyListCol[140].isEmpty());
-    EXPECT_THROW(Key_Piano_Module::KeyListCol[141], std::out_of_range);
 }
 
 TEST(FileTypes, EntriesAreSharedAndExact)

@@ -461,6 +461,7 @@ TEST_F(BankLibTest, AddFromTopOffspring)
     A_____A::TopKids[1] = preset("K1", 4);
     ZZZZA::CopyFromTopToLib();
     EXPECT_EQ(dialogs.messages(), QStringList{"Nothing to paste!"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     A_____A::Win_GENE = 1;
     ZZZZA::CopyFromTopToLib();   // opened, but its list is empty
     EXPECT_EQ(dialogs.messages().size(), 2);

@@ -109,6 +109,7 @@ TEST_F(ExportsTest, PathsAreCheckedResolvedAndWrittenOnce)
     EXPECT_EQ(dialogs.messages(),
               QStringList({"Invalid Path" + eol + "Use PatchView's File Menu to set new path to Cubase script",
                            "Invalid Path" + eol + "Use PatchView's File Menu to set new path to Cakewalk INS"}));
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(QDir(docs.path()).isEmpty());
 
     // A relative path of 10 bytes lands in Documents; the Cakewalk file is confirmed.
@@ -123,6 +124,7 @@ TEST_F(ExportsTest, PathsAreCheckedResolvedAndWrittenOnce)
     EXPECT_TRUE(CUB_Patch_scrip::CreateCakeFile(text));
     EXPECT_EQ(readFile(docs.path() + "/cakewk.ins"), text);
     EXPECT_EQ(dialogs.messages(), QStringList{"Cakewalk Instrument File created in: " + eol + docs.path() + "/cakewk.ins"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_EQ(A_____A::CakePatchFileName, "cakewk.ins");
 
     // A failed write is reported, leaves the old file and gives no confirmation.
@@ -131,6 +133,7 @@ TEST_F(ExportsTest, PathsAreCheckedResolvedAndWrittenOnce)
     A_____A::CakePatchFileName = docs.path() + "/dir.ins";
     EXPECT_FALSE(CUB_Patch_scrip::CreateCakeFile(text));
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + eol + docs.path() + "/dir.ins"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(QFileInfo(docs.path() + "/dir.ins/x").isDir());
 }
 
@@ -153,6 +156,7 @@ TEST_F(ExportsTest, DefaultNamesMakeDocumentsAndColonFormPathsFail)
     EXPECT_FALSE(CUB_Patch_scrip::CreateCakeFile(text));
     EXPECT_EQ(dialogs.messages(), QStringList({"Could not write file:" + eol + "Disk:Documents:Names.txt",
                                                "Could not write file:" + eol + "Disk:Documents:Names.ins"}));
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_EQ(QDir(documents).entryList(QDir::Files), QStringList{"Vost Kestle Dorran.txt"});
     EXPECT_FALSE(QFileInfo::exists("Disk:Documents:Names.txt"));
 }

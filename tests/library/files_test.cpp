@@ -178,6 +178,7 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndIsReported)
     chmod(dir.toLocal8Bit().constData(), 0700);
     EXPECT_EQ(readFile(dir + "MyBank.vkd"), QByteArray("old bank"));
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + EOLText() + dir + "MyBank.vkd"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Message), dialogs.messages()) << "the program's message box";
 }
 
 TEST_F(FilesTest, FailedSaveOverAFolderLeavesItAndIsReported)
@@ -189,6 +190,7 @@ TEST_F(FilesTest, FailedSaveOverAFolderLeavesItAndIsReported)
     EXPECT_FALSE(Save_File_As(FileDialogKind::BankSave, QString()));
     EXPECT_TRUE(QFileInfo(prefsDir() + "MyBank.vkd/inside").isDir());
     EXPECT_EQ(dialogs.messages(), QStringList{"Could not write file:" + EOLText() + prefsDir() + "MyBank.vkd"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Message), dialogs.messages()) << "the program's message box";
 }
 
 namespace {
@@ -216,14 +218,15 @@ TEST_F(FilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndIsReported)
     Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Lib"), 3);
     const QString working = Additions_Module::Path_EditorData();
     const QString cake = prefsDir() + "Names.ins";
-    struct Case { const char *what; QString file; std::function<bool()> write; bool reported; } cases[] = {
+    using Box = ScriptedDialogs::Box;
+    struct Case { const char *what; QString file; std::function<bool()> write; bool reported; Box box = Box::Message; } cases[] = {
         {"bank file", prefsDir() + "MyBank.vkd",
          [&] { dialogs.savePaths = {prefsDir() + "MyBank"}; return Save_File_As(FileDialogKind::BankSave, QString()); }, true},
         {"library file", prefsDir() + "MyLib.kdl",
          [&] { dialogs.savePaths = {prefsDir() + "MyLib"}; return Save_File_As(FileDialogKind::LibrarySave, QString()); }, true},
         {"working bank", working, [] { return Vost_File_Load_Module::PreSave_Vost(); }, false},
         {"Cakewalk file", cake,
-         [&] { A_____A::CakePatchFileName = cake; QByteArray text; return CUB_Patch_scrip::CreateCakeFile(text); }, true},
+         [&] { A_____A::CakePatchFileName = cake; QByteArray text; return CUB_Patch_scrip::CreateCakeFile(text); }, true, Box::Ok},
     };
     for (const Case &c : cases) {
         writeFile(c.file, "the user's old file");
@@ -235,6 +238,7 @@ TEST_F(FilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndIsReported)
             << c.what << ": a temporary file was left behind";
         EXPECT_EQ(dialogs.messages(), c.reported ? QStringList{"Could not write file:" + EOLText() + c.file} : QStringList())
             << c.what;
+        EXPECT_EQ(dialogs.messages(c.box), dialogs.messages()) << c.what << ": shown in another kind of box";
     }
 }
 

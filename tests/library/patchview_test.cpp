@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 class PatchViewTest : public KdTestEnv {
 protected:
@@ -77,15 +78,26 @@ TEST_F(PatchViewTest, LayoutAndFirstShow)
     EXPECT_EQ(text(), "edited by hand");
 }
 
-TEST_F(PatchViewTest, ResizeKeepsTheFieldsCorner)
+TEST_F(PatchViewTest, ResizeKeepsTheFieldsCornerAndShowsMoreRows)
 {
+    // The rows of the listing that the field shows, top and bottom.
+    const auto rowAt = [&](int y) { return w->Text1()->cursorForPosition(QPoint(4, y)).block(); };
+    const auto lastRow = [&] { return rowAt(w->Text1()->viewport()->height() - 2); };
     const int bar = w->height() - 311;
     w->show();
+    const int rowsBefore = lastRow().blockNumber();
+    EXPECT_TRUE(lastRow().text().startsWith(QString("%1  P").arg(rowsBefore - 2, 2, 10, QChar('0'))));
+
     w->resize(665, 411 + bar);
     EXPECT_EQ(w->Text1()->geometry(), QRect(158, 6, 387, 411 - 33));
+    EXPECT_EQ(rowAt(2).text(), "Vost-Kestle Dorran Preset Bank");
+    EXPECT_GT(lastRow().blockNumber(), rowsBefore + 5);
+    EXPECT_TRUE(lastRow().text().startsWith(QString("%1  P").arg(lastRow().blockNumber() - 2, 2, 10, QChar('0'))));
+
+    // Narrower than the field's corner: nothing of it is left to show.
     w->resize(100, 40 + bar);
     EXPECT_EQ(w->Text1()->pos(), QPoint(158, 6));
-    EXPECT_GE(w->Text1()->height(), 0);
+    EXPECT_EQ(w->Text1()->size(), QSize(0, w->content()->height() - 33));
 }
 
 TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
@@ -94,6 +106,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command1()->click();
     const QString eol = QRN_FileM_Module::EOLText();
     EXPECT_EQ(dialogs.messages(), QStringList{"Cubase script should be created in " + eol + "...\\CubaseXX\\Scripts\\patchnames folder"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_EQ(A_____A::CubasePatchFileName, "Vost Kestle Dorran.txt");
     EXPECT_EQ(readFile(docs.path() + "/Vost Kestle Dorran.txt"), CUB_Patch_scrip::CreateCubScr());
     EXPECT_TRUE(text().startsWith("[cubase parse file]\n"));
@@ -102,6 +115,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command2()->click();
     EXPECT_EQ(A_____A::CakePatchFileName, "Vost Kestle Dorran.ins");
     EXPECT_EQ(dialogs.messages(), QStringList{"Cakewalk Instrument File created in: " + eol + docs.path() + "/Vost Kestle Dorran.ins"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(text().contains("0=00 BASS LEAD"));
 
     // A short stored path reaches the export, which refuses it; the text is still shown.
@@ -110,6 +124,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Text1()->clear();
     w->Command1()->click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Invalid Path" + eol + "Use PatchView's File Menu to set new path to Cubase script"});
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
     EXPECT_TRUE(text().startsWith("[cubase parse file]"));
 
     // A failed write keeps the previous text.
@@ -119,6 +134,7 @@ TEST_F(PatchViewTest, ButtonsExportWithTheDefaultPaths)
     w->Command2()->click();
     EXPECT_EQ(text(), "before");
     EXPECT_TRUE(dialogs.messages().last().startsWith("Could not write file:"));
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), dialogs.messages()) << "the platform's OK box";
 }
 
 TEST_F(PatchViewTest, FileMenuSetsTheNextTargets)

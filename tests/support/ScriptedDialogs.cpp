@@ -2,12 +2,29 @@
 
 #include "core/GlobalState.h"
 
+namespace {
+const QLatin1String MessagePrefix("message: ");
+const QLatin1String OkPrefix("ok: ");
+}
+
 QStringList ScriptedDialogs::messages() const
 {
     QStringList out;
     for (const QString &s : shown)
-        if (s.startsWith(QLatin1String("message: ")))
-            out << s.mid(9);
+        if (s.startsWith(MessagePrefix))
+            out << s.mid(MessagePrefix.size());
+        else if (s.startsWith(OkPrefix))
+            out << s.mid(OkPrefix.size());
+    return out;
+}
+
+QStringList ScriptedDialogs::messages(Box box) const
+{
+    const QLatin1String prefix = box == Box::Ok ? OkPrefix : MessagePrefix;
+    QStringList out;
+    for (const QString &s : shown)
+        if (s.startsWith(prefix))
+            out << s.mid(prefix.size());
     return out;
 }
 
@@ -26,7 +43,9 @@ int ScriptedDialogs::questionBox(const QString &text)
     return answer;
 }
 
-void ScriptedDialogs::messageBox(const QString &text) { shown << QStringLiteral("message: ") + text; }
+void ScriptedDialogs::messageBox(const QString &text) { shown << MessagePrefix + text; }
+
+void ScriptedDialogs::okBox(const QString &text) { shown << OkPrefix + text; }
 
 QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &startPath)
 {

@@ -18,14 +18,20 @@ public:
     QStringList savePaths;      // default: empty (cancelled)
     QList<int> menuChoices;     // default: -1 (dismissed)
 
-    // What was shown, in order: "yesno: text", "question: text", "message: text",
-    // "open: title", "save: title", "menu: a|b|c", "beep".
+    // What was shown, in order, each entry led by the box that showed it: "yesno: text",
+    // "question: text", "message: text" (the program's message box), "ok: text" (the
+    // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "beep".
     QStringList shown;
-    QStringList messages() const;   // just the message-box texts
+
+    // The two one-button boxes.
+    enum class Box { Message, Ok };
+    QStringList messages() const;          // the texts of both, in order
+    QStringList messages(Box box) const;   // the texts one of them showed
 
     bool askYesNo(const QString &text) override;
     int questionBox(const QString &text) override;
     void messageBox(const QString &text) override;
+    void okBox(const QString &text) override;
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;

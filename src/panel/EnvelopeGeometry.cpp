@@ -1,4 +1,4 @@
-#include "panel/EnvelopeShape.h"
+#include "panel/EnvelopeGeometry.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ std::int64_t truncScaled(double base, std::int64_t value, float scale, double si
 }
 }
 
-void EnvelopeShape::place(std::int64_t l, std::int64_t t, std::int64_t h, std::int64_t w, float s)
+void EnvelopeGeometry::place(std::int64_t l, std::int64_t t, std::int64_t h, std::int64_t w, float s)
 {
     const double sd = static_cast<double>(s);
     top = static_cast<std::int64_t>(std::trunc(static_cast<double>(t) * sd));
@@ -23,7 +23,7 @@ void EnvelopeShape::place(std::int64_t l, std::int64_t t, std::int64_t h, std::i
     Scale = sc > 0 ? sc : 0.0f;   // a graph too small to draw stays flat
 }
 
-void EnvelopeShape::SetValueX(std::int64_t i, std::int64_t v)
+void EnvelopeGeometry::SetValueX(std::int64_t i, std::int64_t v)
 {
     if (i < 0 || i > 12)
         return;
@@ -32,7 +32,7 @@ void EnvelopeShape::SetValueX(std::int64_t i, std::int64_t v)
         XX[k] = truncScaled(static_cast<double>(XX[k - 1]), ValueX[k], Scale, 1.0);
 }
 
-void EnvelopeShape::SetValueY(std::int64_t i, std::int64_t v)
+void EnvelopeGeometry::SetValueY(std::int64_t i, std::int64_t v)
 {
     if (i < 0 || i > 12)
         return;
@@ -41,7 +41,7 @@ void EnvelopeShape::SetValueY(std::int64_t i, std::int64_t v)
         YY[k] = truncScaled(static_cast<double>(Height - Margin), ValueY[k], Scale, -1.0);
 }
 
-void EnvelopeShape::setPoints(std::int64_t a, std::int64_t d, std::int64_t s, std::int64_t r)
+void EnvelopeGeometry::setPoints(std::int64_t a, std::int64_t d, std::int64_t s, std::int64_t r)
 {
     SetValueX(1, a);
     SetValueY(1, FullScale);
@@ -53,7 +53,7 @@ void EnvelopeShape::setPoints(std::int64_t a, std::int64_t d, std::int64_t s, st
     SetValueY(4, 0);
 }
 
-std::int64_t EnvelopeShape::FindPoint(std::int64_t x, std::int64_t y) const
+std::int64_t EnvelopeGeometry::FindPoint(std::int64_t x, std::int64_t y) const
 {
     std::int64_t result = -1;
     for (std::size_t i = 1; i <= 10; ++i)

@@ -1,12 +1,12 @@
-#include "panel/EnvelopeShape.h"
+#include "panel/EnvelopeGeometry.h"
 
 #include <gtest/gtest.h>
 
-using KdPanel::EnvelopeShape;
+using KdPanel::EnvelopeGeometry;
 
 namespace {
 struct Pt { std::int64_t x, y; };
-void expectPoints(const EnvelopeShape &e, std::initializer_list<Pt> pts)
+void expectPoints(const EnvelopeGeometry &e, std::initializer_list<Pt> pts)
 {
     std::size_t i = 0;
     for (const Pt &p : pts) {
@@ -17,9 +17,9 @@ void expectPoints(const EnvelopeShape &e, std::initializer_list<Pt> pts)
 }
 }
 
-TEST(EnvelopeShape, PlacedAndShapedAtFullSize)
+TEST(EnvelopeGeometry, PlacedAndShapedAtFullSize)
 {
-    EnvelopeShape e;
+    EnvelopeGeometry e;
     e.place(539, 39, 58, 200, 1.0f);
     EXPECT_EQ(e.left, 539);
     EXPECT_EQ(e.top, 39);
@@ -39,10 +39,10 @@ TEST(EnvelopeShape, PlacedAndShapedAtFullSize)
     expectPoints(e, {{0, 55}, {26, 3}, {52, 29}, {88, 29}, {114, 55}});
 }
 
-TEST(EnvelopeShape, CompactPanel)
+TEST(EnvelopeGeometry, CompactPanel)
 {
     const float s = 600.0f / 1016.0f;
-    EnvelopeShape v, f;
+    EnvelopeGeometry v, f;
     v.place(539, 39, 58, 200, s);
     f.place(785, 39, 58, 200, s);
     EXPECT_EQ(v.left, 318);
@@ -54,9 +54,9 @@ TEST(EnvelopeShape, CompactPanel)
     expectPoints(v, {{0, 31}, {28, 3}, {56, 3}, {75, 3}, {103, 31}});
 }
 
-TEST(EnvelopeShape, HitTestPrefersTheHighestIndex)
+TEST(EnvelopeGeometry, HitTestPrefersTheHighestIndex)
 {
-    EnvelopeShape e;
+    EnvelopeGeometry e;
     e.place(539, 39, 58, 200, 1.0f);
     e.setPoints(0, 0, 0, 0);
     EXPECT_EQ(e.FindPoint(57, 3), 1);
@@ -72,15 +72,15 @@ TEST(EnvelopeShape, HitTestPrefersTheHighestIndex)
     EXPECT_EQ(e.FindPoint(0, 3), 2);
 }
 
-TEST(EnvelopeShape, WideAndDegenerateGraphs)
+TEST(EnvelopeGeometry, WideAndDegenerateGraphs)
 {
-    EnvelopeShape e;
+    EnvelopeGeometry e;
     e.place(539, 39, 58, 200, 2.0f);
     e.setPoints(0, 0, 0, 0);
     EXPECT_EQ(e.Width, 400);
     EXPECT_EQ(e.XX[4], 406);   // past the right edge, cut off when drawn
 
-    EnvelopeShape tiny;
+    EnvelopeGeometry tiny;
     tiny.place(539, 39, 58, 200, 0.05f);   // 2 pixels high
     EXPECT_EQ(tiny.Scale, 0.0f);
     tiny.setPoints(0, 0, 0, 0);
@@ -91,11 +91,11 @@ TEST(EnvelopeShape, WideAndDegenerateGraphs)
 
 // The scale is a single-precision number: on tall graphs its rounding lifts the peak
 // one pixel above the margin, and the handles must sit where the peak is drawn.
-TEST(EnvelopeShape, TallGraphsUseTheSinglePrecisionScale)
+TEST(EnvelopeGeometry, TallGraphsUseTheSinglePrecisionScale)
 {
     struct Case { int width; std::int64_t height; std::int64_t peakY; };
     for (const Case &c : {Case{2348, 134, 3}, Case{2365, 135, 2}, Case{2032, 116, 3}}) {
-        EnvelopeShape e;
+        EnvelopeGeometry e;
         e.place(539, 39, 58, 200, float(c.width) / 1016.0f);
         ASSERT_EQ(e.Height, c.height) << c.width;
         e.setPoints(0, 0, 0, 0);

@@ -1,15 +1,15 @@
 #pragma once
-// The geometry of an envelope graph, without pictures: its place on the panel, the
-// eleven points of its shape and the hit test of its handles. Point 0 starts the
-// attack on the baseline, 1 is the peak, 2 the end of the decay, 3 the end of the
-// sustain plateau, 4 the end of the release; 5 to 10 always lie on 4.
+// The geometry of an envelope graph, without pictures (EnvelopSM draws it): its place on
+// the panel, the eleven points of its shape and the hit test of its handles. Point 0
+// starts the attack on the baseline, 1 is the peak, 2 the end of the decay, 3 the end of
+// the sustain plateau, 4 the end of the release; 5 to 10 always lie on 4.
 
 #include <array>
 #include <cstdint>
 
 namespace KdPanel {
 
-class EnvelopeShape {
+class EnvelopeGeometry {
 public:
     static constexpr std::int64_t FullScale = 65355;   // scale and peak level
     static constexpr std::int64_t TimeFull = 65535;    // time inversion
