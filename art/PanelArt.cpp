@@ -8,6 +8,7 @@
 
 #include "panel/PanelTable.h"
 #include "params/LabelModule.h"
+#include "params/Parameters.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -219,8 +220,8 @@ void selector(PanelPainter &pp, int id, const QImage &ledOff, const QString &nam
 {
     const QPointF g = gridOf(id, pp.compact());
     QPainter &p = pp.raw();
-    const int positions = id == 16 ? 6 : id == 213 ? 5 : 4;
-    for (int pos = (id == 213 ? 1 : 0); pos < positions; ++pos) {
+    const int positions = id == KD_Param::ModSource ? 6 : id == KD_Param::Mod2Destination ? 5 : 4;
+    for (int pos = (id == KD_Param::Mod2Destination ? 1 : 0); pos < positions; ++pos) {
         const auto off = ledOffset(id, pos, true);
         if (!off)
             continue;
@@ -228,10 +229,10 @@ void selector(PanelPainter &pp, int id, const QImage &ledOff, const QString &nam
         p.drawImage(QRectF(led, QSizeF(9, 8)), ledOff);
         const QString t = LabelModule::Get_Label(id, pos);
         const bool left = off->x == 0;
-        const int maxDy = id == 16 ? 29 : 17;
+        const int maxDy = id == KD_Param::ModSource ? 29 : 17;
         const double sz = pp.compact() ? 5.0 : 6.3;
         const int stretch = 88;
-        if (id == 203) {   // short numbers: beside the LED
+        if (id == KD_Param::FilterPoles) {   // short numbers: beside the LED
             pp.text(t, QPointF(left ? led.x() - 2.5 : led.x() + 11.5, led.y() + 6.3), sz, left ? Align::Right : Align::Left,
                     kLegend, false, stretch);
         } else if (off->y == 5) {
@@ -246,7 +247,7 @@ void selector(PanelPainter &pp, int id, const QImage &ledOff, const QString &nam
         }
     }
     if (!name.isEmpty()) {
-        const double above = id == 203 ? 3.5 : 3.5 + pp.size(5.9) + 1.5;
+        const double above = id == KD_Param::FilterPoles ? 3.5 : 3.5 + pp.size(5.9) + 1.5;
         pp.text(name, QPointF(g.x() + 18, g.y() + 5 - above), 7.4, Align::Centre);
     }
 }

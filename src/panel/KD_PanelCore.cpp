@@ -471,7 +471,7 @@ void KD_PanelCore::SetValue(std::int64_t id, std::int64_t value, bool redraw)
     }
     const ControlDef *c = findControl(id);
     VornCnt *r = ParC(id);
-    if (!c || !r || id == 210 || c->kind == Kind::OctaveDown || c->kind == Kind::OctaveUp)
+    if (!c || !r || id == ValueFieldId || c->kind == Kind::OctaveDown || c->kind == Kind::OctaveUp)
         return;
     // Knobs hold what they show: 65535 minus the stored parameter value.
     const std::int64_t shown = c->kind == Kind::Knob ? 65535 - value : value;

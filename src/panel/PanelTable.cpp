@@ -22,7 +22,7 @@ constexpr std::array<ControlDef, 52> kTable{{
     {207, 207, 1, 240, 411, 541, S::Square36, K::Toggle},
     {208, 208, 1, 172, 411, 541, S::Square36, K::Toggle},
     {209, 209, 1, 319, 411, 541, S::Square36, K::Toggle},
-    {210, 99, 65535, -800, 416, 416, S::Field50x16, K::ValueField},
+    {ValueFieldId, 99, 65535, -800, 416, 416, S::Field50x16, K::ValueField},
     {211, 99, 65535, 55, 538, 668, S::Field50x16, K::ValueField},
     {212, 99, 65535, 55, 581, 711, S::Field50x16, K::ValueField},
     {213, 213, 4, 62, 413, 543, S::Square36, K::Selector},

@@ -16,6 +16,8 @@ constexpr int GridHeight = 636;
 constexpr std::uint32_t GroundColor = 0x001522;  // the panel's ground
 constexpr std::uint32_t LabelColor = 0x80CEFD;   // value captions and field texts
 constexpr std::uint32_t KnobRingColor = 0x494949;
+// The value field under the display: a control of the panel, not a parameter.
+constexpr std::int64_t ValueFieldId = 210;
 
 enum class Kind { Knob, ArpRateKnob, Selector, ThreeState, Toggle, ValueField, ArpField, OctaveDown, OctaveUp };
 enum class SizeGroup { Square60, Square36, Field50x16, Field50, Field80, Field60 };
