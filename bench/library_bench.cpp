@@ -44,7 +44,7 @@ int main(int argc, char **argv)
         std::vector<double> saves, loads;
         int refreshes = 0;
         for (int r = 0; r < runs; ++r) {
-            resetAllGlobalState();
+            resetProgramState();   // the recording view stays
             A_____A::Cur_Cat = 5;
             for (int i = 0; i < 10000; ++i)
                 Vost_Lib_Module::AddPresetToLibLg(item(i), spread ? i % 32 : 5);
