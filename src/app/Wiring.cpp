@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
+#include "globals/GLB.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiViews.h"
+#include "protocol/ProtocolViews.h"
 
 namespace AppWiring {
 namespace {
@@ -15,7 +17,18 @@ struct MidiSetupWindow final : MidiSetupView {
     void startNoteRelease() override { MIDI_IO::instance()->startNoteRelease(); }
     void controllerSwitchedOff() override { MIDI_IO::instance()->controllerSwitchedOff(); }
 };
+
+// The Global Settings window is made on first use and destroyed when closed.
+struct GlobalsWindow final : GlobalsView {
+    void Display() override { GLB::instance()->Display(); }
+};
 } // namespace
+
+void installGlobalsView()
+{
+    static GlobalsWindow window;
+    GlobalsView::install(&window);
+}
 
 void installMidiSetupView()
 {

@@ -13,4 +13,7 @@ void installSynthInput();
 // Windows (app/Wiring.cpp):
 // The MIDI Setup window as the MIDI layer's status view; created on first use.
 void installMidiSetupView();
+// The Global Settings window as the protocol's GlobalsView: a reply is shown in the window
+// of the moment, made (hidden) when none exists.
+void installGlobalsView();
 } // namespace AppWiring

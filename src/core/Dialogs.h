@@ -4,6 +4,7 @@
 // implementation at start; tests install a scripted one that answers from a script and
 // records every text shown. Qt Core types only, so model code can ask too.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,13 @@ public:
     // Pop-up menu at the mouse moved by (dx, dy): index of the chosen item or -1. An item
     // "-" is a separator that still takes its index.
     virtual int popupMenu(const QStringList &items, int dx, int dy) = 0;
+    // Pop-up menu with its top-left corner at a point of the screen: index of the chosen
+    // item or -1. Seams without it open the menu at the mouse.
+    virtual int popupMenuAt(const QStringList &items, const QPoint &screenPos)
+    {
+        (void)screenPos;
+        return popupMenu(items, 0, 0);
+    }
     // The system alert sound.
     virtual void beep() = 0;
 

@@ -51,7 +51,8 @@ QString QtDialogs::saveFile(const QString &title, const QString &filter, const Q
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
 }
 
-int QtDialogs::popupMenu(const QStringList &items, int dx, int dy)
+namespace {
+int execMenu(const QStringList &items, const QPoint &at)
 {
     QMenu menu;
     for (int i = 0; i < items.size(); ++i) {
@@ -63,8 +64,13 @@ int QtDialogs::popupMenu(const QStringList &items, int dx, int dy)
         QAction *a = menu.addAction(QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(i + 1);
     }
-    QAction *chosen = menu.exec(QCursor::pos() + QPoint(dx, dy));
+    QAction *chosen = menu.exec(at);
     return chosen ? chosen->data().toInt() - 1 : -1;
 }
+} // namespace
+
+int QtDialogs::popupMenu(const QStringList &items, int dx, int dy) { return execMenu(items, QCursor::pos() + QPoint(dx, dy)); }
+
+int QtDialogs::popupMenuAt(const QStringList &items, const QPoint &screenPos) { return execMenu(items, screenPos); }
 
 void QtDialogs::beep() { QApplication::beep(); }

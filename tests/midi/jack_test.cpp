@@ -5,6 +5,10 @@
 #include "app/App.h"
 #include "app/Wiring.h"
 #include "core/GlobalState.h"
+#include "globals/GLB.h"
+#include "globals/GlobalRecord.h"
+#include "protocol/Global_Module.h"
+#include "params/ParamState.h"
 #include "protocol/PresetState.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MidiListClass.h"
@@ -162,6 +166,24 @@ TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)
     ASSERT_TRUE(waitFor([&] { return !arrived_.isEmpty(); }));
     EXPECT_EQ(arrived_.join(), dump);
     EXPECT_TRUE(waitFor([&] { return A_____A::VOST_PRG[5].Data == image; }));
+
+    // Global settings: the window's request is answered and shown, an edit goes back, and
+    // the next request brings the edited value.
+    AppWiring::installGlobalsView();
+    GLB *g = GLB::instance();
+    g->Event_Activate();
+    ASSERT_TRUE(waitFor([&] { return !g->GHead().isEmpty(); }));
+    const int channel = int(Global_Module::GParV[6] % 16) + 1;
+    dialogs_.menuChoices = {channel - 1};
+    g->ParL_MouseDown(6);
+    EXPECT_TRUE(heard(GlobalRecord::buildMessage(g->GHead())));
+    Global_Module::GParV[6] = 0;
+    g->Event_Activate();
+    ASSERT_TRUE(waitFor([&] { return !KD_Module::Global_Data.isEmpty(); }));
+    EXPECT_EQ(Global_Module::GParV[6], channel);
+    EXPECT_EQ(g->ParL(6)->text(), QStringLiteral("Channel %1").arg(channel));
+    delete g;
+    dialogs_.shown.clear();
 
     // Short messages carry their MIDI length on the wire.
     Midi_Module::Send_CC(true, 0xC0, 5, 5);

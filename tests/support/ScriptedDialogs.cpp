@@ -69,4 +69,10 @@ int ScriptedDialogs::popupMenu(const QStringList &items, int, int)
     return menuChoices.isEmpty() ? -1 : menuChoices.takeFirst();
 }
 
+int ScriptedDialogs::popupMenuAt(const QStringList &items, const QPoint &screenPos)
+{
+    menuPoints << screenPos;
+    return popupMenu(items, 0, 0);
+}
+
 void ScriptedDialogs::beep() { shown << QStringLiteral("beep"); }

@@ -35,8 +35,10 @@ public:
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;
+    int popupMenuAt(const QStringList &items, const QPoint &screenPos) override;
     void beep() override;
 
+    QList<QPoint> menuPoints;   // the screen point of each popupMenuAt, in order
     QString lastFilter;
     QString lastSuggestedPath;
 };

@@ -86,18 +86,32 @@ QByteArray SimSynth::editBufferDump(const QByteArray &image)
     return dumpWith(bytes({0xF0, 0x04, 0x05, 0x04, 0x03}), image);
 }
 
-QByteArray SimSynth::globalData() const
+QByteArray SimSynth::globalHead()
 {
-    // 23-byte head ending in 00 01, then the 128 values in 64 packed groups, then F7.
+    // F0 04 05 07 03, seventeen 00, 01: the pair 00 01 at offsets 21-22.
     QByteArray m = bytes({0xF0, 0x04, 0x05, 0x07, 0x03});
     m += QByteArray(17, '\0');
     m += char(0x01);
-    for (int g = 0; g < 64; ++g) {
+    return m;
+}
+
+QByteArray SimSynth::globalData() const
+{
+    // The head, then the 128 values in 64 packed groups, then F7.
+    QByteArray m = globalHead();
+    if (globalFault == GlobalFault::NoPair)
+        m[22] = char(0x02);
+    if (globalFault == GlobalFault::PairElsewhere)
+        m.insert(5, char(0x00));
+    const int groups = globalFault == GlobalFault::Short ? 30 : 64;
+    for (int g = 0; g < groups; ++g) {
         const int a = global[2 * g], b = global[2 * g + 1];
         m.append(char(a / 16));
         m.append(char((a % 16) * 4 + b / 64));
         m.append(char(b % 64));
     }
+    if (globalFault == GlobalFault::GroupOutOfRange)
+        m[m.size() - 3 * groups] = char(0x10);
     m += F7;
     return m;
 }
@@ -134,7 +148,7 @@ QList<QByteArray> SimSynth::receive(const QByteArray &m)
         if (at(4) == 3)
             return {editBufferDump(editBuffer)};
         if (at(4) == 5)
-            return {globalData()};
+            return globalFault == GlobalFault::NoReply ? QList<QByteArray>{} : QList<QByteArray>{globalData()};
         return {};
     case 0x05:   // preset dump: stored in its slot
         if (at(5) <= 99 && imageOf(m).size() == 169)
@@ -145,10 +159,10 @@ QList<QByteArray> SimSynth::receive(const QByteArray &m)
         if (imageOf(m).size() == 169)
             editBuffer = imageOf(m);
         return {};
-    case 0x07: { // global data
-        const qsizetype p = afterMarker(m);
-        if (p < 0)
+    case 0x07: { // global data, only under its own head
+        if (!m.startsWith(globalHead()))
             return {};
+        const qsizetype p = globalHead().size();
         for (int g = 0; g < 64 && p + 3 * g + 2 < m.size() - 1; ++g) {
             const int b0 = at(int(p) + 3 * g), b1 = at(int(p) + 3 * g + 1), b2 = at(int(p) + 3 * g + 2);
             global[2 * g] = b0 * 16 + b1 / 4;

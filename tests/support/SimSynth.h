@@ -22,6 +22,12 @@ public:
     int version = 443;                  // ROM software version
     QList<QByteArray> received;
 
+    // How the global-data reply goes wrong, for the failure tests: no reply at all, cut
+    // short after 30 groups, without its 00 01 pair, with the pair one byte later, or with
+    // a first group whose first byte is out of range.
+    enum class GlobalFault { None, NoReply, Short, NoPair, PairElsewhere, GroupOutOfRange };
+    GlobalFault globalFault = GlobalFault::None;
+
     // Handles one whole message; returns the replies, in order.
     QList<QByteArray> receive(const QByteArray &message);
 
@@ -29,6 +35,9 @@ public:
     static QByteArray presetDump(int slot, const QByteArray &image);
     static QByteArray editBufferDump(const QByteArray &image);
     QByteArray globalData() const;
+    // The 23 bytes that head its global-data reply; a received global-data message with any
+    // other head is ignored.
+    static QByteArray globalHead();
     static QByteArray dumpRequest(int type, int slot);
 
     // A 169-byte image of 7-bit bytes from 114 values 0..255; values 1..13 are the name
