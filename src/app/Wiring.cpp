@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
 #include "midi/MIDI_IO.h"
+#include "mainwindow/RenWin.h"
 #include "midi/MidiViews.h"
+#include "panel/PanelViews.h"
 
 namespace AppWiring {
 namespace {
@@ -15,7 +17,21 @@ struct MidiSetupWindow final : MidiSetupView {
     void startNoteRelease() override { MIDI_IO::instance()->startNoteRelease(); }
     void controllerSwitchedOff() override { MIDI_IO::instance()->controllerSwitchedOff(); }
 };
+
+// The rename window is made on first use and retired when it closes.
+struct RenameWindow final : RenameWindowView {
+    void ShowMe(const QString &type, const QString &name, std::int64_t number) override
+    {
+        RenWin::ShowMe(type, name, number);
+    }
+};
 } // namespace
+
+void installRenameWindowView()
+{
+    static RenameWindow window;
+    RenameWindowView::install(&window);
+}
 
 void installMidiSetupView()
 {

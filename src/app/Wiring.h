@@ -13,4 +13,6 @@ void installSynthInput();
 // Windows (app/Wiring.cpp):
 // The MIDI Setup window as the MIDI layer's status view; created on first use.
 void installMidiSetupView();
+// The rename window as the front panel's view of it; created on first use.
+void installRenameWindowView();
 } // namespace AppWiring
