@@ -158,9 +158,9 @@ private:
     void Increment(std::int64_t id, std::int64_t step);
     void ChangeEnvV(std::int64_t x, std::int64_t y);
     void ChangeEnvF(std::int64_t x, std::int64_t y);
-    void changeEnvelope(std::int64_t x, std::int64_t y, const std::int64_t (&ids)[3]);
+    void changeEnvelope(std::int64_t x, std::int64_t y, const std::int64_t (&ids)[4]);
     void setEnvelopeParam(std::int64_t id, std::int64_t value);
-    bool pressEnvelope(EnvelopSM &graph, std::int64_t x, std::int64_t y, const std::int64_t (&ids)[3]);
+    bool pressEnvelope(EnvelopSM &graph, std::int64_t x, std::int64_t y, const std::int64_t (&ids)[4]);
     bool stepOctave(bool up);
     void Status(std::int64_t id);
     void drawStatus(bool redraw);

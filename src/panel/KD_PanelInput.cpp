@@ -20,18 +20,19 @@ using namespace KdPanel;
 namespace P = KD_Param;
 
 namespace {
-constexpr std::int64_t kVolume[3] = {P::VolumeAttack, P::VolumeDecay, P::VolumeSustain};
-constexpr std::int64_t kFilter[3] = {P::FilterAttack, P::FilterDecay, P::FilterSustain};
-// The release of each graph follows its sustain.
-std::int64_t releaseOf(const std::int64_t (&ids)[3]) { return ids[2] + 2; }
+// The parameters a graph's points move: attack, decay, sustain, release.
+constexpr std::int64_t kVolume[4] = {P::VolumeAttack, P::VolumeDecay, P::VolumeSustain, P::VolumeRelease};
+constexpr std::int64_t kFilter[4] = {P::FilterAttack, P::FilterDecay, P::FilterSustain, P::FilterRelease};
 
 std::int64_t storedInt(std::int64_t id) { return KD_Module::truncToInt(A_____A::MParV[id]); }
 
-bool isKnobId(std::int64_t id)
+std::optional<Kind> kindOf(std::int64_t id)
 {
     const ControlDef *c = findControl(id);
-    return c && c->kind == Kind::Knob;
+    return c ? std::optional<Kind>(c->kind) : std::nullopt;
 }
+
+bool isKnobId(std::int64_t id) { return kindOf(id) == Kind::Knob; }
 
 Rect graphRect(const EnvelopSM &g) { return Rect{g.left, g.top, g.Width, g.Height}; }
 } // namespace
@@ -148,7 +149,7 @@ std::optional<std::int64_t> KD_PanelCore::KnobImg_Turn(std::int64_t id, std::int
 
 // ---- mouse -----------------------------------------------------------------------------
 
-bool KD_PanelCore::pressEnvelope(EnvelopSM &graph, std::int64_t x, std::int64_t y, const std::int64_t (&ids)[3])
+bool KD_PanelCore::pressEnvelope(EnvelopSM &graph, std::int64_t x, std::int64_t y, const std::int64_t (&ids)[4])
 {
     if (!inside(graphRect(graph), x, y))
         return false;
@@ -161,7 +162,7 @@ bool KD_PanelCore::pressEnvelope(EnvelopSM &graph, std::int64_t x, std::int64_t 
         eValueX = storedInt(ids[1]);
         eValueY = storedInt(ids[2]);
     } else if (EnvInx == 10) {
-        eValueX = storedInt(releaseOf(ids));
+        eValueX = storedInt(ids[3]);
     }
     return true;
 }
@@ -194,33 +195,35 @@ bool KD_PanelCore::Event_MouseDown(std::int64_t x, std::int64_t y)
     if (n == ValueFieldId || n < 0)
         return false;
     const VornCnt *r = ParC(n);
-    if (!r)
+    const auto kind = kindOf(n);
+    if (!r || !kind)
         return false;
     CurPar = n;
-    const std::int64_t kind = r->CntType;
-    switch (kind) {
-    case 604: case 605: case 606: case 607: case 608:
+    switch (*kind) {
+    case Kind::ArpField:
         ArpPop(n);
         return false;
-    case 99:
+    case Kind::ValueField:
         Show_Menu(n);
         return false;
-    case 16: case 17: case 18: case 19: case 203: case 213: case 204: {
+    case Kind::Selector:
+    case Kind::ThreeState: {
         const std::int64_t v = KD_Module::get_MParV(n);
         ValueChanged(n, (v >= 0 && v < r->Max) ? v + 1 : 0);
         return false;
     }
-    case 602: case 603: case 200: case 201: case 209: case 208: case 207: case 550:
+    case Kind::Toggle:
         ValueChanged(n, ToggleValue(KD_Module::get_MParV(n)));
         return false;
-    case 900: case 901:
-        stepOctave(kind == 901);
+    case Kind::OctaveDown:
+    case Kind::OctaveUp:
+        stepOctave(*kind == Kind::OctaveUp);
         return false;
-    case 5: case 609:
+    case Kind::Knob:
+    case Kind::ArpRateKnob:
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 void KD_PanelCore::Event_MouseDrag(std::int64_t x, std::int64_t y)
@@ -236,17 +239,18 @@ void KD_PanelCore::Event_MouseDrag(std::int64_t x, std::int64_t y)
         return;
     }
     VornCnt *r = ParC(CurPar);
-    if (!r || (r->CntType != 5 && r->CntType != 609))
+    const auto kind = kindOf(CurPar);
+    if (!r || (kind != Kind::Knob && kind != Kind::ArpRateKnob))
         return;
     // The knob follows the pointer's angle round its centre, wherever the pointer is.
     const auto turned = KnobImg_Turn(CurPar, x - r->Left, y - r->Top, r->Width / 2);
     if (!turned)
         return;   // the centre has no angle: the knob stays as it is
     std::int64_t v = *turned;
-    if (r->CntType == 5)
+    if (kind == Kind::Knob)
         v += r->Min;
-    else if (v == 2989)
-        v = 2990;
+    else if (v == r->Max - 1)
+        v = r->Max;   // a full sweep of the rate computes one short of its top
     if (v > r->Max)
         v = r->Max;
     if (v < r->Min)
@@ -257,7 +261,7 @@ void KD_PanelCore::Event_MouseDrag(std::int64_t x, std::int64_t y)
     if ((v == 0 && r->Value == r->Max) || (v == r->Max && r->Value == 0))
         return;
     SetValueKN(CurPar, v, true);
-    if (r->CntType == 609)
+    if (kind == Kind::ArpRateKnob)
         ValueChanged(CurPar, v);
 }
 
@@ -295,7 +299,7 @@ void KD_PanelCore::setEnvelopeParam(std::int64_t id, std::int64_t value)
     ValueChanged(id, value);
 }
 
-void KD_PanelCore::changeEnvelope(std::int64_t x, std::int64_t y, const std::int64_t (&ids)[3])
+void KD_PanelCore::changeEnvelope(std::int64_t x, std::int64_t y, const std::int64_t (&ids)[4])
 {
     const std::int64_t h = std::clamp<std::int64_t>(65535 - eValueX + 256 * (x - CurX), 0, 65535);
     const std::int64_t s = std::clamp<std::int64_t>(65535 - eValueY - 256 * (y - CurY), 0, 65535);
@@ -308,7 +312,7 @@ void KD_PanelCore::changeEnvelope(std::int64_t x, std::int64_t y, const std::int
         setEnvelopeParam(ids[2], s);
         break;
     case 10:
-        setEnvelopeParam(releaseOf(ids), h);
+        setEnvelopeParam(ids[3], h);
         break;
     default:
         break;
@@ -340,24 +344,28 @@ bool KD_PanelCore::Event_MouseWheel(std::int64_t, std::int64_t, std::int64_t, st
     if (n == ValueFieldId || n == DisplayHit || n < 0)
         return false;
     const VornCnt *r = ParC(n);
-    if (!r)
+    const auto kind = kindOf(n);
+    if (!r || !kind)
         return false;
     CurPar = n;
     const int d = wheelDirection(dy);
-    switch (r->CntType) {
-    case 900: case 901:
-        stepOctave(r->CntType == 901);
-        break;
-    case 200: case 201:
+    if (n == P::GlideOnOff || n == P::OscSync) {
+        // These two flip at every event, whichever way.
         ValueChanged(n, ToggleValue(KD_Module::get_MParV(n)));
+        return true;
+    }
+    switch (*kind) {
+    case Kind::OctaveDown:
+    case Kind::OctaveUp:
+        stepOctave(*kind == Kind::OctaveUp);
         break;
-    case 16: case 17: case 18: case 19: case 203: case 213:
+    case Kind::Selector:
         if (d > 0 && r->Value != r->Max)
             Increment(n, 1);
         else if (d < 0 && r->Value != r->Min)
             Increment(n, -1);
         break;
-    case 5:
+    case Kind::Knob:
         if (d != 0)
             Increment(n, knobWheelStep(r->Value, r->Max, d));
         break;
