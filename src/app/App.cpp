@@ -89,6 +89,7 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("Views"), [] {
              AppWiring::installViews();
              AppWiring::installGlobalsView();
+             AppWiring::installRenameWindowView();
          }},
         // Every block from the synthesizer's input goes to the SysEx filter.
         {QStringLiteral("SynthInput"), [] { AppWiring::installSynthInput(); }},

@@ -5,6 +5,7 @@
 #include "library/Join.h"
 #include "mainwindow/Join.h"
 #include "midi/Join.h"
+#include "panel/Join.h"
 #include "params/Join.h"
 #include "protocol/Join.h"
 
@@ -19,6 +20,7 @@ void joinModelSubsystems()
     joinParams();
     joinProtocol();
     joinLibrary();
+    joinPanel();
     joinMainWindow();
 }
 

@@ -2,8 +2,10 @@
 
 #include "globals/GLB.h"
 #include "midi/MIDI_IO.h"
+#include "mainwindow/RenWin.h"
 #include "midi/MidiViews.h"
 #include "protocol/ProtocolViews.h"
+#include "panel/PanelViews.h"
 
 namespace AppWiring {
 namespace {
@@ -22,12 +24,26 @@ struct MidiSetupWindow final : MidiSetupView {
 struct GlobalsWindow final : GlobalsView {
     void Display() override { GLB::instance()->Display(); }
 };
+
+// The rename window is made on first use and retired when it closes.
+struct RenameWindow final : RenameWindowView {
+    void ShowMe(const QString &type, const QString &name, std::int64_t number) override
+    {
+        RenWin::ShowMe(type, name, number);
+    }
+};
 } // namespace
 
 void installGlobalsView()
 {
     static GlobalsWindow window;
     GlobalsView::install(&window);
+}
+
+void installRenameWindowView()
+{
+    static RenameWindow window;
+    RenameWindowView::install(&window);
 }
 
 void installMidiSetupView()

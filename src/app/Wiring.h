@@ -16,4 +16,6 @@ void installMidiSetupView();
 // The Global Settings window as the protocol's GlobalsView: a reply is shown in the window
 // of the moment, made (hidden) when none exists.
 void installGlobalsView();
+// The rename window as the front panel's view of it; created on first use.
+void installRenameWindowView();
 } // namespace AppWiring

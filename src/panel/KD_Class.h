@@ -18,4 +18,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void applyGeometry(bool move) override;
+    void pointerHiddenChanged(bool hidden) override;
+
+    // The mouse and the wheel, handed to the panel in whole panel pixels.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };

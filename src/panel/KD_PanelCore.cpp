@@ -260,6 +260,7 @@ void KD_PanelCore::RedrawFromRecords()
             copyGraph(*g, false);
         }
     }
+    redrawStatusAfterRescale();
 }
 
 void KD_PanelCore::invalidate(const QRect &r)

@@ -2,6 +2,7 @@
 
 #include "params/Parameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,7 +121,7 @@ Point lcdCorner(float scale) { return {scalePos(61, scale), scalePos(70, scale)}
 
 std::int64_t largePanelHeight(float scale) { return scalePos(GridHeight, scale); }
 
-std::optional<int> knobFrame(std::int64_t cntType, std::int64_t value, std::int64_t min)
+std::optional<std::int64_t> knobFrameUnclamped(std::int64_t cntType, std::int64_t value, std::int64_t min)
 {
     double full = 0, step = 0;
     if (cntType == 5) {
@@ -136,11 +137,21 @@ std::optional<int> knobFrame(std::int64_t cntType, std::int64_t value, std::int6
     const double t = full - d;
     const float angle = static_cast<float>(300.0 - t * step);
     const double frame = std::trunc(static_cast<double>(angle) / 2.343);
-    if (!(frame < 127))   // also catches values beyond any integer range
-        return 127;
-    if (frame < 0)
-        return 0;
-    return static_cast<int>(frame);
+    // Values beyond any integer range stay far outside 0..127 and compare unequal to a frame.
+    constexpr double limit = 1e9;
+    if (!(frame < limit))
+        return std::int64_t(limit);
+    if (frame < -limit)
+        return -std::int64_t(limit);
+    return static_cast<std::int64_t>(frame);
+}
+
+std::optional<int> knobFrame(std::int64_t cntType, std::int64_t value, std::int64_t min)
+{
+    const auto frame = knobFrameUnclamped(cntType, value, min);
+    if (!frame)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(*frame, 0, 127));
 }
 
 bool isSelector(std::int64_t id)

@@ -62,6 +62,9 @@ std::int64_t largePanelHeight(float scale);
 
 // Knob frame 0..127 for a knob of kind 5 or 609; nullopt for any other kind.
 std::optional<int> knobFrame(std::int64_t cntType, std::int64_t value, std::int64_t min = 0);
+// The same frame before it is held to 0..127 (65515..65535 give 128): a knob that is
+// being turned compares this with the frame it shows.
+std::optional<std::int64_t> knobFrameUnclamped(std::int64_t cntType, std::int64_t value, std::int64_t min = 0);
 
 // Design offset of a selector's LED for a position, or nullopt where the selector has
 // no LED there. litOnly: the place of a position that may be lit (213's 0 is only ever

@@ -9,6 +9,7 @@
 #include "core/Reset.h"
 #include "library/LibraryViews.h"
 #include "mainwindow/RenamePanel.h"
+#include "panel/PanelViews.h"
 #include "midi/MidiViews.h"
 #include "params/WindowViews.h"
 #include "protocol/KD_Protocol.h"
@@ -40,6 +41,7 @@ struct AllViews {
     Planted<TransmitWindowView> transmit;
     Planted<GeneticsView> genetics;
     Planted<MirraneView> mirrane;
+    Planted<RenameWindowView> rename;
 
     void installAll()
     {
@@ -56,6 +58,7 @@ struct AllViews {
         TransmitWindowView::install(&transmit);
         GeneticsView::install(&genetics);
         MirraneView::install(&mirrane);
+        RenameWindowView::install(&rename);
     }
     QStringList installed() const
     {
@@ -77,6 +80,7 @@ struct AllViews {
         check(TransmitWindowView::isInstalled(), "TransmitWindowView");
         check(GeneticsView::isInstalled(), "GeneticsView");
         check(MirraneView::isInstalled(), "MirraneView");
+        check(RenameWindowView::isInstalled(), "RenameWindowView");
         return out;
     }
 };
@@ -86,7 +90,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
 {
     AllViews views;
     views.installAll();
-    ASSERT_EQ(views.installed().size(), 13);
+    ASSERT_EQ(views.installed().size(), 14);
 
     int observed = 0;
     Midi_KD_Module::setDispatchObserver([&](const QByteArray &) { ++observed; });
@@ -140,6 +144,8 @@ TEST_F(ResetAfterStart, TheProgramsWiringIsUndoneToo)
     EXPECT_TRUE(InputTargets::isInstalled());
     EXPECT_TRUE(MidiInputView::isInstalled());
     EXPECT_TRUE(MidiSetupView::isInstalled());
+    EXPECT_TRUE(RenameWindowView::isInstalled());
     resetAllGlobalState();
-    EXPECT_FALSE(InputTargets::isInstalled() || MidiInputView::isInstalled() || MidiSetupView::isInstalled());
+    EXPECT_FALSE(InputTargets::isInstalled() || MidiInputView::isInstalled() || MidiSetupView::isInstalled() ||
+                 RenameWindowView::isInstalled());
 }
