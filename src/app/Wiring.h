@@ -13,4 +13,7 @@ void installSynthInput();
 // Windows (app/Wiring.cpp):
 // The MIDI Setup window as the MIDI layer's status view; created on first use.
 void installMidiSetupView();
+// The main window as MainWindowView: reaches the window only while it is open (also while
+// its open event runs) and never builds it.
+void installMainWindowView();
 } // namespace AppWiring

@@ -27,6 +27,8 @@ public:
     // Pop-up menu at the mouse moved by (dx, dy): index of the chosen item or -1. An item
     // "-" is a separator that still takes its index.
     virtual int popupMenu(const QStringList &items, int dx, int dy) = 0;
+    // Opens an address in the user's browser (the fallback opens nothing).
+    virtual void openUrl(const QString &url) { (void)url; }
     // The system alert sound.
     virtual void beep() = 0;
 

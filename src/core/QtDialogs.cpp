@@ -1,5 +1,8 @@
 #include "core/QtDialogs.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "core/GlobalState.h"
 #include "core/MessageBoxes.h"
 
@@ -68,3 +71,5 @@ int QtDialogs::popupMenu(const QStringList &items, int dx, int dy)
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
+
+void QtDialogs::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() { Dialogs::install(this); }
@@ -20,7 +22,7 @@ public:
 
     // What was shown, in order, each entry led by the box that showed it: "yesno: text",
     // "question: text", "message: text" (the program's message box), "ok: text" (the
-    // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "beep".
+    // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "url: address", "beep".
     QStringList shown;
 
     // The two one-button boxes.
@@ -36,6 +38,10 @@ public:
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;
     void beep() override;
+
+    void openUrl(const QString &url) override;
+    // Runs while a one-button box is up, with its text (what a nested event loop would do).
+    std::function<void(const QString &)> whileBoxUp;
 
     QString lastFilter;
     QString lastSuggestedPath;
