@@ -324,7 +324,8 @@ void MBANK::closeEvent(QCloseEvent *e)
 
 void MBANK::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !EditCat()->hasFocus()) {
+    // Return from the category editor or a cell editor only ends that edit.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QLineEdit *>(focusWidget())) {
         if (PushButton1()->isEnabled())
             PushButton1_Action();
         return;
