@@ -93,6 +93,9 @@ struct MBANKBuilder {
         QObject::connect(w->PushButton1(), &QPushButton::clicked, w, &MBANK::PushButton1_Action);
         QObject::connect(w->PushButton2(), &QPushButton::clicked, w, &MBANK::PushButton2_Action);
         w->PushButton1()->setDefault(true);
+        QPalette statColour = w->Stat()->palette();
+        statColour.setColor(QPalette::WindowText, QColor(0xC0C0C0));
+        w->Stat()->setPalette(statColour);
         // Only the buttons with a bound action are enabled.
         for (int i = 0; i < 8; ++i)
             w->PushBB(i)->setEnabled(i != 3 && i != 4);
