@@ -88,6 +88,7 @@ std::vector<App::Step> App::startupSteps()
         // What the protocol and the library reach above themselves (app/Wiring.h).
         {QStringLiteral("Views"), [] {
              AppWiring::installViews();
+             AppWiring::installMainWindowView();
              AppWiring::installGlobalsView();
              AppWiring::installRenameWindowView();
          }},

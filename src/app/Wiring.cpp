@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "globals/GLB.h"
+#include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
 #include "midi/MidiViews.h"
@@ -32,6 +33,37 @@ struct RenameWindow final : RenameWindowView {
         RenWin::ShowMe(type, name, number);
     }
 };
+
+// Every call reaches the open main window, or the view's defaults when there is none.
+struct MainWindow final : MainWindowView {
+    static MainWindowView &w()
+    {
+        static MainWindowView none;
+        if (MBANK *m = MBANK::openWindow())
+            return *m;
+        return none;
+    }
+    void setStatus(const QString &t) override { w().setStatus(t); }
+    void DisplayBank() override { w().DisplayBank(); }
+    void PrgGrid_SetRow(std::int64_t r, const QString &n, const QString &c) override { w().PrgGrid_SetRow(r, n, c); }
+    QString bankCell(int r, int c) const override { return w().bankCell(r, c); }
+    void setBankSelectedRow(int r) override { w().setBankSelectedRow(r); }
+    void showLibraryRows(const QList<QPair<QString, QString>> &rows) override { w().showLibraryRows(rows); }
+    void clearLibraryRows() override { w().clearLibraryRows(); }
+    void setCategoryLabelStyle(int c, bool b, int s) override { w().setCategoryLabelStyle(c, b, s); }
+    int categoryLabelTop(int c) const override { return w().categoryLabelTop(c); }
+    void setCategoryMarkerTop(int t) override { w().setCategoryMarkerTop(t); }
+    void setCategoryCount(int c, const QString &t) override { w().setCategoryCount(c, t); }
+    void setBankPasteEnabled(bool on) override { w().setBankPasteEnabled(on); }
+    void setLibraryPasteEnabled(bool on) override { w().setLibraryPasteEnabled(on); }
+    void bringToFront() override { w().bringToFront(); }
+    ParamView *panel() override { return w().panel(); }
+    void DisplayVost() override { w().DisplayVost(); }
+    bool hasKnobTimer() const override { return w().hasKnobTimer(); }
+    bool startKnobTimer() override { return w().startKnobTimer(); }
+    bool startArpTimer() override { return w().startArpTimer(); }
+    void startRequestTimeout() override { w().startRequestTimeout(); }
+};
 } // namespace
 
 void installGlobalsView()
@@ -44,6 +76,12 @@ void installRenameWindowView()
 {
     static RenameWindow window;
     RenameWindowView::install(&window);
+}
+
+void installMainWindowView()
+{
+    static MainWindow window;
+    MainWindowView::install(&window);
 }
 
 void installMidiSetupView()

@@ -18,4 +18,7 @@ void installMidiSetupView();
 void installGlobalsView();
 // The rename window as the front panel's view of it; created on first use.
 void installRenameWindowView();
+// The main window as MainWindowView: reaches the window only while it is open (also while
+// its open event runs) and never builds it.
+void installMainWindowView();
 } // namespace AppWiring

@@ -178,3 +178,39 @@ void msCheckClass::mousePressEvent(QMouseEvent *)
     SetValue(!mValue);
     Q_EMIT Clicked();
 }
+
+ArrowButton::ArrowButton(int facing, QWidget *parent) : QWidget(parent), facing_(facing) {}
+
+void ArrowButton::setFacing(int facing)
+{
+    facing_ = facing;
+    update();
+}
+
+void ArrowButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(down_ ? 0x494949 : 0x383838));
+    p.setPen(QColor(down_ ? 0x888888 : 0x6A6A6A));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+    // Placed by the arrows' fixed size; a missing picture leaves the face alone.
+    const QPixmap &arrow = facing_ == 0 ? _x_Arrowleft::Arrowleft() : _x_Arrowright::Arrowright();
+    if (!arrow.isNull())
+        p.drawPixmap((width() - 28) / 2, (height() - 31) / 2, arrow);
+}
+
+void ArrowButton::mousePressEvent(QMouseEvent *)
+{
+    down_ = true;
+    update();
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    down_ = false;
+    const QPoint at = e->position().toPoint();
+    if (at.x() > 0 && at.x() < width() && at.y() > 0 && at.y() < height())
+        Q_EMIT Action();
+    update();
+}
+

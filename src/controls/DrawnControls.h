@@ -86,3 +86,27 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 };
+
+// A large arrow button (ArrowToLib, ArrowToBank): a dark face with a frame and an arrow
+// picture facing left (0) or right (1). A click that ends on the button raises Action.
+class ArrowButton : public QWidget {
+    Q_OBJECT
+public:
+    ArrowButton(int facing, QWidget *parent);
+    int Facing() const { return facing_; }
+    void setFacing(int facing);
+    bool Arbdowm() const { return down_; }
+
+Q_SIGNALS:
+    void Action();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    int facing_;
+    bool down_ = false;
+};
+

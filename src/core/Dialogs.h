@@ -35,6 +35,8 @@ public:
         (void)screenPos;
         return popupMenu(items, 0, 0);
     }
+    // Opens an address in the user's browser (the fallback opens nothing).
+    virtual void openUrl(const QString &url) { (void)url; }
     // The system alert sound.
     virtual void beep() = 0;
 

@@ -1,5 +1,8 @@
 #include "core/QtDialogs.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "core/GlobalState.h"
 #include "core/MessageBoxes.h"
 
@@ -74,3 +77,5 @@ int QtDialogs::popupMenu(const QStringList &items, int dx, int dy) { return exec
 int QtDialogs::popupMenuAt(const QStringList &items, const QPoint &screenPos) { return execMenu(items, screenPos); }
 
 void QtDialogs::beep() { QApplication::beep(); }
+
+void QtDialogs::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }

@@ -9,6 +9,7 @@ public:
     int questionBox(const QString &text) override;
     void messageBox(const QString &text) override;
     void okBox(const QString &text) override;
+    void openUrl(const QString &url) override;
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;

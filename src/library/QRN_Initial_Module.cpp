@@ -4,16 +4,26 @@
 #include "core/GlobalState.h"
 
 namespace QRN_Initial_Module {
-void InitCat()
-{
-    static const char *const names[] = {
+namespace {
+const char *const defaultNames[] = {
         "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead", "Sync",
         "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments", "Evolution", "Motion",
         "Synth", "Vox", "Bells", "Sound FX", "Sequence", "Percussion", "Classic", "Generic",
         "Harmonics", "Ring", "Noise", nullptr, "Bright Bass", "Res Bass", "Sub Bass", "Sound FX"};
+}
+
+void InitCat()
+{
     for (int i = 0; i < 32; ++i)
-        if (names[i])
-            A_____A::CatLabel[i] = QString::fromLatin1(names[i]);
+        if (defaultNames[i])
+            A_____A::CatLabel[i] = QString::fromLatin1(defaultNames[i]);
+}
+
+void FillEmptyCat()
+{
+    for (int i = 0; i < 32; ++i)
+        if (defaultNames[i] && A_____A::CatLabel[i].isEmpty())
+            A_____A::CatLabel[i] = QString::fromLatin1(defaultNames[i]);
 }
 
 void MqBOX(const QString &text) { A_____A::OKselect = Dialogs::current().questionBox(text); }

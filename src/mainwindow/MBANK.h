@@ -1,39 +1,200 @@
 #pragma once
-// The main window, the program's hub. It opens as the default window after start-up and
-// asks before the program quits.
+// The main window, the program's hub: the user bank and the library with its categories,
+// the compact front panel, the status line, the menu bar and six timers. Built once from
+// the layout tables (MBANKLayout.cpp); other code reaches it through MainWindowView, which
+// the app wiring installs as a forwarder to the open window.
 
 #include "core/SingleWindow.h"
+#include "params/WindowViews.h"
 
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QToolButton>
 
+#include <functional>
+
+class ArrowButton;
+class IntroCon;
+class KD_Class;
+class LibListClass;
+class ModeTimer;
+class ProgListClass;
 class QAction;
-class QPushButton;
+class QLineEdit;
+class QMenu;
 
-class MBANK : public QMainWindow {
+// The four control arrays; each element knows its index.
+class MBANK_CatN : public QLabel {
     Q_OBJECT
 public:
-    // The one main window, created on first use.
-    static MBANK *instance() { return SingleWindow<MBANK>::instance(); }
+    MBANK_CatN(int index, QWidget *parent) : QLabel(parent), Index(index) {}
+    const int Index;
+};
+class MBANK_CatNu : public QLabel {
+    Q_OBJECT
+public:
+    MBANK_CatNu(int index, QWidget *parent) : QLabel(parent), Index(index) {}
+    const int Index;
+};
+class MBANK_PushBB : public QPushButton {
+    Q_OBJECT
+public:
+    MBANK_PushBB(int index, QWidget *parent) : QPushButton(parent), Index(index) {}
+    const int Index;
+};
+class MBANK_SSCommand1 : public QToolButton {
+    Q_OBJECT
+public:
+    MBANK_SSCommand1(int index, QWidget *parent) : QToolButton(parent), Index(index) {}
+    const int Index;
+};
 
+class MBANK : public QMainWindow, public MainWindowView {
+    Q_OBJECT
+public:
+    // The one main window. The first call builds it and runs its open event; a call made
+    // while the open event runs gets the window being opened. After the window has closed
+    // it stays the one returned until it is destroyed.
+    static MBANK *instance();
+    ~MBANK() override;
+    static bool exists() { return SingleWindow<MBANK>::exists(); }
+    // The window while it is open (built and not closed), without building it.
+    static MBANK *openWindow();
+    // The available width of the main screen; tests replace it.
+    static std::function<int()> availableWidth;
+
+    // Control registry: the control of that name (and index), or nullptr.
+    QObject *control(const QString &name, int index = -1) const;
+    template <class W>
+    W *controlAs(const QString &name, int index = -1) const { return qobject_cast<W *>(control(name, index)); }
+    // Names of the controls in creation order, "CatN(3)" for array elements.
+    const QStringList &creationOrder() const { return order_; }
+
+    QCheckBox *AutoA() const;
+    QCheckBox *AutoL() const;
+    ModeTimer *TimerReq() const;
+    ModeTimer *TimerKB() const;
+    ModeTimer *PArMIDITimer() const;
+    ModeTimer *ArpTimer() const;
+    ModeTimer *TimerIntr() const;
+    ModeTimer *TimerED() const;
+    MBANK_CatNu *CatNu(int i) const;
+    MBANK_CatN *CatN(int i) const;
+    MBANK_PushBB *PushBB(int i) const;
+    MBANK_SSCommand1 *SSCommand1(int i) const;
+    QLabel *Stat() const;
+    QLabel *StaticText1() const;
+    QLabel *StaticText4() const;
+    LibListClass *LibGrid() const;
+    ProgListClass *PrgGrid() const;
+    QPushButton *PushButton1() const;
+    QPushButton *PushButton2() const;
+    QPushButton *PushMIRR() const;
+    QLineEdit *EditCat() const;
+    KD_Class *KDC() const;
+    ArrowButton *ArrowToLib() const;
+    ArrowButton *ArrowToBank() const;
+    QWidget *CatArr() const;
+    IntroCon *IntroPanel() const;
+
+    // Menu items by name (any item of the bar), or nullptr.
+    QAction *menuItem(const QString &name) const;
+    QAction *mnuMS() const { return menuItem(QStringLiteral("mnuMS")); }
+    QAction *mnuPaste() const { return menuItem(QStringLiteral("mnuPaste")); }
+    QAction *mnuLPaste() const { return menuItem(QStringLiteral("mnuLPaste")); }
+    QAction *VostKDModelVelaris() const { return menuItem(QStringLiteral("VostKDModelVelaris")); }
+    QAction *VostKDModelCorva() const { return menuItem(QStringLiteral("VostKDModelCorva")); }
+    // Menu handlers, kept by lower-cased item name; an item is enabled exactly when it has
+    // one (the Paste items also need the clipboard filled).
+    void AddMenuHandler(const QString &item, std::function<bool()> handler);
+    bool hasMenuHandler(const QString &item) const { return handlers_.contains(item.toLower()); }
+    // Push-button actions that later subsystems bind (EDIT, the transfer buttons, ...).
+    void bindButton(QPushButton *button, std::function<void()> action);
+
+    // Window events and methods.
+    void Event_Open();
+    void Event_Activate();
+    void Event_Resized();
     bool Event_CancelClose();
-
-    // "MIDI" button and the MIDI menu's "MIDI Setup" (Ctrl+M): show the MIDI Setup window.
-    QPushButton *PushButton2() const { return PushButton2_; }
-    QAction *mnuMS() const { return mnuMS_; }
+    void MakeBackGround();
+    void ResizeMe() { MakeBackGround(); }
+    void View_Hi();
+    void CatN_Open(MBANK_CatN *label);
+    void CatNu_Open(MBANK_CatNu *label);
+    void PushBB_Action(MBANK_PushBB *button);
+    void PushButton1_Action();
     void PushButton2_Action();
     bool _mnuMS_Action();
 
+    // The six timer actions.
+    void TimerReq_Action();
+    void TimerKB_Action();
+    void ArpTimer_Action();
+    void TimerIntr_Action();
+    void TimerED_Action();
+    void PArMIDITimer_Action();
+
+    // Painting of the content area behind the controls.
+    void paintContent(QPainter &p);
+
+    std::int64_t RenTxTType = 0;
+    std::int64_t RenTxTNo = 0;
+    std::int64_t Cur_MoveTo = 0;
+
+    // MainWindowView, over the real controls.
+    void setStatus(const QString &text) override;
+    void DisplayBank() override;
+    void PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &category) override;
+    QString bankCell(int row, int column) const override;
+    void setBankSelectedRow(int row) override;
+    void showLibraryRows(const QList<QPair<QString, QString>> &rows) override;
+    void clearLibraryRows() override;
+    void setCategoryLabelStyle(int category, bool bold, int pointSize) override;
+    int categoryLabelTop(int category) const override;
+    void setCategoryMarkerTop(int top) override;
+    void setCategoryCount(int category, const QString &text) override;
+    void setBankPasteEnabled(bool on) override;
+    void setLibraryPasteEnabled(bool on) override;
+    void bringToFront() override;
+    ParamView *panel() override;
+    void DisplayVost() override;
+    bool hasKnobTimer() const override { return true; }
+    bool startKnobTimer() override;
+    bool startArpTimer() override;
+    void startRequestTimeout() override;
+
 protected:
+    bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 Q_SIGNALS:
+    // The first complete paint of the window, children included.
     void firstPainted();
 
 private:
     friend class SingleWindow<MBANK>;
+    friend struct MBANKBuilder;
     MBANK();
-    QPushButton *PushButton2_ = nullptr;
-    QAction *mnuMS_ = nullptr;
+    void registerControl(const QString &name, int index, QObject *control);
+    void buildMenuBar();
+    void bindMenuHandlers();
+    void refreshMenuEnabling();
+    void contentPainted();
+
+    QHash<QString, QObject *> registry_;
+    QStringList order_;
+    QHash<QString, std::function<bool()>> handlers_;
+    QHash<QString, QAction *> items_;
+    QHash<QPushButton *, std::function<void()>> buttons_;
+    bool bankClipboard_ = false;
+    bool libraryClipboard_ = false;
+    bool opening_ = false;
+    bool open_ = false;
+    bool closed_ = false;
     bool painted_ = false;
 };

@@ -57,6 +57,8 @@ public:
     virtual bool hasKnobTimer() const { return false; }
     virtual bool startKnobTimer() { return false; }
     virtual bool startArpTimer() { return false; }
+    // Starts (or restarts) the one-second time-out of a routed edit-buffer request.
+    virtual void startRequestTimeout() {}
 };
 
 class EditWindowView : public View<EditWindowView> {

@@ -12,4 +12,11 @@ extern bool WRITE_ADD_toCOPY;    // only tested and cleared by the time-out
 extern bool WRITE_ADD_toSAVE;    // only tested and cleared by the time-out
 
 void resetFlags();
+
+// Ask the synthesizer for its edit buffer so that it is added to the current library
+// category, stored in the shown collection slot, or offered in the Write Preset window:
+// each sets its flag, sends the request and (re)starts the main window's time-out.
+void req_DUMP_toLIB();
+void req_DUMP_toMIRR();
+void req_DUMP_toWRITE();
 }

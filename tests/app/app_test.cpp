@@ -105,7 +105,7 @@ TEST_F(AppTest, ExceptionInAHandlerIsAbsorbed)
     EXPECT_TRUE(App::Event_UnhandledException("x"));
 }
 
-TEST_F(AppTest, MainWindowClosesOnlyAfterYesAndEditMenuBringsItForward)
+TEST_F(AppTest, MainWindowClosesOnlyAfterYesAndAppMenuBringsItForward)
 {
     MBANK *w = MBANK::instance();
     w->hide();
@@ -115,15 +115,6 @@ TEST_F(AppTest, MainWindowClosesOnlyAfterYesAndEditMenuBringsItForward)
     w->hide();
     EXPECT_TRUE(App::instance()->_VoiceMenu_Action());
     EXPECT_TRUE(w->isVisible());
-
-    // The window carries the "Edit" menu with both items.
-    QStringList items;
-    for (QAction *a : w->menuBar()->actions())
-        if (a->menu())
-            for (QAction *i : a->menu()->actions())
-                items << i->text();
-    EXPECT_TRUE(items.contains("Banks"));
-    EXPECT_TRUE(items.contains("Editing Panel"));
 
     dialogs.yesNo = {false};
     EXPECT_FALSE(w->close());

@@ -45,7 +45,14 @@ int ScriptedDialogs::questionBox(const QString &text)
 
 void ScriptedDialogs::messageBox(const QString &text) { shown << MessagePrefix + text; }
 
-void ScriptedDialogs::okBox(const QString &text) { shown << OkPrefix + text; }
+void ScriptedDialogs::okBox(const QString &text)
+{
+    shown << OkPrefix + text;
+    if (whileBoxUp)
+        whileBoxUp(text);
+}
+
+void ScriptedDialogs::openUrl(const QString &url) { shown << QStringLiteral("url: ") + url; }
 
 QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &startPath)
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() { Dialogs::install(this); }
@@ -20,7 +22,7 @@ public:
 
     // What was shown, in order, each entry led by the box that showed it: "yesno: text",
     // "question: text", "message: text" (the program's message box), "ok: text" (the
-    // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "beep".
+    // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "url: address", "beep".
     QStringList shown;
 
     // The two one-button boxes.
@@ -39,6 +41,10 @@ public:
     void beep() override;
 
     QList<QPoint> menuPoints;   // the screen point of each popupMenuAt, in order
+    void openUrl(const QString &url) override;
+    // Runs while a one-button box is up, with its text (what a nested event loop would do).
+    std::function<void(const QString &)> whileBoxUp;
+
     QString lastFilter;
     QString lastSuggestedPath;
 };
