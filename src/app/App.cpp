@@ -87,6 +87,8 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
         // What the protocol and the library reach above themselves (app/Wiring.h).
         {QStringLiteral("Views"), [] { AppWiring::installViews(); }},
+        // The bank transfer and OS update windows, made when first opened.
+        {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},
         // Every block from the synthesizer's input goes to the SysEx filter.
         {QStringLiteral("SynthInput"), [] { AppWiring::installSynthInput(); }},
         // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.

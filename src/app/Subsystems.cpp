@@ -7,6 +7,7 @@
 #include "midi/Join.h"
 #include "params/Join.h"
 #include "protocol/Join.h"
+#include "transfer/Join.h"
 
 void joinModelSubsystems()
 {
@@ -19,6 +20,7 @@ void joinModelSubsystems()
     joinParams();
     joinProtocol();
     joinLibrary();
+    joinTransfer();
     joinMainWindow();
 }
 

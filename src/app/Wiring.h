@@ -13,4 +13,7 @@ void installSynthInput();
 // Windows (app/Wiring.cpp):
 // The MIDI Setup window as the MIDI layer's status view; created on first use.
 void installMidiSetupView();
+// The bank receive, bank transmit and OS image transfer windows as the views the protocol
+// and the library reach; each acts on the open window only, except the opening calls.
+void installTransferWindows();
 } // namespace AppWiring

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include "core/MenuBarApp.h"
+#include "library/Vost_Functions_Module.h"
 #include "midi/MIDI_IO.h"
+#include "transfer/KDOSUP.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +28,19 @@ MBANK::MBANK()
     mnuMS_->setObjectName(QStringLiteral("mnuMS"));
     mnuMS_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));   // Cmd+M on macOS
     connect(mnuMS_, &QAction::triggered, this, [this] { _mnuMS_Action(); });
+    MidiMenu->addSeparator();
+    mnuRC_ = MidiMenu->addAction(QStringLiteral("Receive User Bank"));
+    mnuRC_->setObjectName(QStringLiteral("mnuRC"));
+    mnuRC_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(mnuRC_, &QAction::triggered, this, [this] { _mnuRC_Action(); });
+    mnuTR_ = MidiMenu->addAction(QStringLiteral("Transmit User Bank"));
+    mnuTR_->setObjectName(QStringLiteral("mnuTR"));
+    mnuTR_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(mnuTR_, &QAction::triggered, this, [this] { _mnuTR_Action(); });
+    QMenu *HelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuuos_ = HelpMenu->addAction(QStringLiteral("OS Updater"));
+    mnuuos_->setObjectName(QStringLiteral("mnuuos"));
+    connect(mnuuos_, &QAction::triggered, this, [this] { _mnuUOS_Action(); });
 
     if (!centralWidget())
         setCentralWidget(new QWidget(this));
@@ -47,6 +62,24 @@ void MBANK::PushButton2_Action()
 bool MBANK::_mnuMS_Action()
 {
     PushButton2_Action();
+    return true;
+}
+
+bool MBANK::_mnuRC_Action()
+{
+    Vost_Functions_Module::RECEIVEALLFUN(0);
+    return true;
+}
+
+bool MBANK::_mnuTR_Action()
+{
+    Vost_Functions_Module::TRANSMITALLFUN();
+    return true;
+}
+
+bool MBANK::_mnuUOS_Action()
+{
+    KDOSUP::Run();
     return true;
 }
 

@@ -22,6 +22,14 @@ public:
     QAction *mnuMS() const { return mnuMS_; }
     void PushButton2_Action();
     bool _mnuMS_Action();
+    // MIDI menu: "Receive User Bank" (Ctrl+R), "Transmit User Bank" (Ctrl+T); Help menu:
+    // "OS Updater", which returns once the chooser has closed.
+    QAction *mnuRC() const { return mnuRC_; }
+    QAction *mnuTR() const { return mnuTR_; }
+    QAction *mnuuos() const { return mnuuos_; }
+    bool _mnuRC_Action();
+    bool _mnuTR_Action();
+    bool _mnuUOS_Action();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -35,5 +43,8 @@ private:
     MBANK();
     QPushButton *PushButton2_ = nullptr;
     QAction *mnuMS_ = nullptr;
+    QAction *mnuRC_ = nullptr;
+    QAction *mnuTR_ = nullptr;
+    QAction *mnuuos_ = nullptr;
     bool painted_ = false;
 };
