@@ -3,7 +3,9 @@
 
 #include "TransferFixture.h"
 
+#include "core/Settings.h"
 #include "library/Vost_Functions_Module.h"
+#include "transfer/M_REC.h"
 #include "support/FakeViews.h"
 #include "support/RecordingMainWindowView.h"
 #include "transfer/M_TRN.h"
@@ -189,6 +191,21 @@ TEST_F(TransmitWindow, PacingChangesAtOnceAndActivationFollowsTheUpdateFlag)
     A_____A::Update_ON = 0;
     w->Event_Activate();
     EXPECT_FALSE(w->HScroll1()->isHidden());
+}
+
+TEST_F(TransmitWindow, BothPacingValuesSurviveARestartAHandEditedOneAs100)
+{
+    M_TRN::instance()->HScroll1()->setValue(7);
+    A_____A::Receive_TYPE = 1;
+    A_____A::TimeIntRP = 300;   // as a hand-edited settings file gives it
+    M_REC *r = M_REC::instance();
+    r->Event_Activate();
+    ASSERT_TRUE(Additions_Module::ReadWriteIni(QStringLiteral("W")));
+    delete r;
+    A_____A::TimeIntRP = A_____A::TimeIntTP = 0;
+    ASSERT_TRUE(Additions_Module::ReadWriteIni(QStringLiteral("R")));
+    EXPECT_EQ(A_____A::TimeIntRP, 100);
+    EXPECT_EQ(A_____A::TimeIntTP, 7);
 }
 
 TEST_F(TransmitWindow, EveryCloseClearsAllFourFlagsAndRedraws)
