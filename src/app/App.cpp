@@ -92,6 +92,8 @@ std::vector<App::Step> App::startupSteps()
              AppWiring::installGlobalsView();
              AppWiring::installRenameWindowView();
          }},
+        // The bank transfer and OS update windows, made when first opened.
+        {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},
         // Every block from the synthesizer's input goes to the SysEx filter.
         {QStringLiteral("SynthInput"), [] { AppWiring::installSynthInput(); }},
         // Last: reads "brskdv.ini", opens the saved ports and arms the interface search.

@@ -8,6 +8,7 @@
 #include "panel/Join.h"
 #include "params/Join.h"
 #include "protocol/Join.h"
+#include "transfer/Join.h"
 
 void joinModelSubsystems()
 {
@@ -21,6 +22,7 @@ void joinModelSubsystems()
     joinProtocol();
     joinLibrary();
     joinPanel();
+    joinTransfer();
     joinMainWindow();
 }
 

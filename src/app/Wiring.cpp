@@ -5,8 +5,15 @@
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
 #include "midi/MidiViews.h"
+#include "library/LibraryViews.h"
 #include "protocol/ProtocolViews.h"
 #include "panel/PanelViews.h"
+#include "transfer/M_REC.h"
+#include "transfer/M_TRN.h"
+#include "transfer/M_UP.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 namespace AppWiring {
 namespace {
@@ -64,6 +71,44 @@ struct MainWindow final : MainWindowView {
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
 };
+
+// The protocol's calls during a bank receive reach the open receive window only; without
+// one they do nothing and create nothing.
+struct ReceiveWindow final : ReceiveWindowView {
+    void Show() override { M_REC::ShowWindow(); }
+    void PBar(std::int64_t value) override
+    {
+        if (M_REC *w = M_REC::existing())
+            w->PBar()->setValue(int(value));
+    }
+    void Stat(const QString &text) override
+    {
+        if (M_REC *w = M_REC::existing())
+            w->Stat()->setText(text);
+    }
+    void Fire_Req(std::int64_t type, std::int64_t slot, std::int64_t third) override
+    {
+        if (M_REC *w = M_REC::existing())
+            w->Fire_Req(type, slot, third);
+    }
+    void Close() override
+    {
+        if (M_REC *w = M_REC::existing())
+            w->close();
+    }
+};
+
+struct UpdaterWindow final : UpdaterView {
+    void Success(const QByteArray &reply) override
+    {
+        if (M_UP *w = M_UP::existing())
+            w->Success(reply);
+    }
+};
+
+struct TransmitWindow final : TransmitWindowView {
+    void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
+};
 } // namespace
 
 void installGlobalsView()
@@ -82,6 +127,16 @@ void installMainWindowView()
 {
     static MainWindow window;
     MainWindowView::install(&window);
+}
+
+void installTransferWindows()
+{
+    static ReceiveWindow receive;
+    static UpdaterWindow updater;
+    static TransmitWindow transmit;
+    ReceiveWindowView::install(&receive);
+    UpdaterView::install(&updater);
+    TransmitWindowView::install(&transmit);
 }
 
 void installMidiSetupView()

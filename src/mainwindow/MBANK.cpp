@@ -9,6 +9,7 @@
 #include "library/QRN_FileM_Module.h"
 #include "library/QRN_Initial_Module.h"
 #include "library/Vost_Bank.h"
+#include "library/Vost_Functions_Module.h"
 #include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANKLayout.h"
 #include "mainwindow/MainGrids.h"
@@ -18,6 +19,7 @@
 #include "protocol/KD_Protocol.h"
 #include "protocol/PresetState.h"
 #include "protocol/Mirrane_Module.h"
+#include "transfer/KDOSUP.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -96,9 +98,8 @@ struct MBANKBuilder {
         QPalette statColour = w->Stat()->palette();
         statColour.setColor(QPalette::WindowText, QColor(0xC0C0C0));
         w->Stat()->setPalette(statColour);
-        // Only the buttons with a bound action are enabled.
-        for (int i = 0; i < 8; ++i)
-            w->PushBB(i)->setEnabled(i != 3 && i != 4);
+        // Only the buttons with a bound action are enabled: all eight bank and library
+        // buttons are.
         w->PushButton1()->setEnabled(false);
         w->PushMIRR()->setEnabled(false);
         w->ArrowToLib()->setEnabled(false);
@@ -208,6 +209,8 @@ void MBANK::PushBB_Action(MBANK_PushBB *button)
     case 0: Mirrane_Module::req_DUMP_toLIB(); break;
     case 1: QRN_FileM_Module::Load_File_As(Kind::BankOpen, {}); break;
     case 2: QRN_FileM_Module::Save_File_As(Kind::BankSave, {}); break;
+    case 3: Vost_Functions_Module::RECEIVEALLFUN(0); break;
+    case 4: Vost_Functions_Module::TRANSMITALLFUN(); break;
     case 5: QRN_FileM_Module::Load_File_As(Kind::LibraryOpen, {}); break;
     case 6:
         if (Vost_Lib_Module::Libra_CheckYes())
@@ -306,6 +309,24 @@ void MBANK::resizeEvent(QResizeEvent *e)
     if (layout())
         layout()->activate();
     Event_Resized();
+}
+
+bool MBANK::_mnuRC_Action()
+{
+    Vost_Functions_Module::RECEIVEALLFUN(0);
+    return true;
+}
+
+bool MBANK::_mnuTR_Action()
+{
+    Vost_Functions_Module::TRANSMITALLFUN();
+    return true;
+}
+
+bool MBANK::_mnuUOS_Action()
+{
+    KDOSUP::Run();
+    return true;
 }
 
 bool MBANK::Event_CancelClose() { return Migration_Module::QuitApp(); }

@@ -128,6 +128,14 @@ public:
     void PushButton1_Action();
     void PushButton2_Action();
     bool _mnuMS_Action();
+    // MIDI menu: "Receive User Bank" (Ctrl+R), "Transmit User Bank" (Ctrl+T); Help menu:
+    // "OS Updater", which returns once the chooser has closed.
+    QAction *mnuRC() const { return menuItem(QStringLiteral("mnuRC")); }
+    QAction *mnuTR() const { return menuItem(QStringLiteral("mnuTR")); }
+    QAction *mnuuos() const { return menuItem(QStringLiteral("mnuuos")); }
+    bool _mnuRC_Action();
+    bool _mnuTR_Action();
+    bool _mnuUOS_Action();
 
     // The six timer actions.
     void TimerReq_Action();

@@ -144,6 +144,9 @@ void MBANK::bindMenuHandlers()
     });
     AddMenuHandler(QStringLiteral("mnuAFT"), [] { ZZZZA::CopyFromTopToLib(); return true; });
     AddMenuHandler(QStringLiteral("mnuMS"), [this] { return _mnuMS_Action(); });
+    AddMenuHandler(QStringLiteral("mnuRC"), [this] { return _mnuRC_Action(); });
+    AddMenuHandler(QStringLiteral("mnuTR"), [this] { return _mnuTR_Action(); });
+    AddMenuHandler(QStringLiteral("mnuuos"), [this] { return _mnuUOS_Action(); });
     AddMenuHandler(QStringLiteral("mnuRecC"), [] { KD_Module::Dump_Reqest(3, 0); return true; });
     AddMenuHandler(QStringLiteral("FileAbout"), [] {
         About::instance()->exec();

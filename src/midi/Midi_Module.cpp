@@ -43,11 +43,11 @@ int shortLength(int status)
 }
 } // namespace
 
-void Send_sysex(bool, const QByteArray &message)
+bool Send_sysex(bool, const QByteArray &message)
 {
     MidiBackend *b = MidiBackend::current();
     if (message.isEmpty() || !b || !b->isOutputOpen())
-        return;
+        return false;
 
     QList<QByteArray> complete;
     bool malformed = false;
@@ -96,6 +96,7 @@ void Send_sysex(bool, const QByteArray &message)
             failed = true;
     if (malformed || failed)
         showBad();
+    return !malformed && !failed;
 }
 
 void Send_CC(bool, std::int64_t status, std::int64_t data1, std::int64_t data2)

@@ -14,7 +14,9 @@ namespace Midi_Module {
 // bytes outside any message, a held message cut off by a new F0) and a failed send show
 // "bad" once, until a send succeeds or the output is activated anew. Nothing is sent,
 // held or reported while no output is open. The flag has no effect.
-void Send_sysex(bool flag, const QByteArray &message);
+// False when something was not sent: no output open, an empty string, malformed bytes or
+// a message the back end refused. A started message held for its F7 counts as sent.
+bool Send_sysex(bool flag, const QByteArray &message);
 
 // A short message with the length its status needs: 1 byte for F6 and F8..FF, 2 for
 // Cx, Dx, F1 and F3, 3 otherwise. Data bytes are masked to 0..127; a status outside

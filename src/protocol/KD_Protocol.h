@@ -33,8 +33,10 @@ QByteArray EditDumpMessage(const QByteArray &image);                         // 
 void Dump_Reqest(std::int64_t type, std::int64_t slot);
 // Sends the preset dump for the slot, then applies the same message locally (Bank_Receive).
 // A slot outside 0..99 does nothing; an image that is not 169 bytes of 7-bit values is not
-// sent and the status line says so.
-void Transmit_Preset(const Vost_Prog &preset, std::int64_t slot);
+// sent and the status line says so. False when the dump did not go out: a refused slot or
+// image, no output open, or a send the back end refused. The echo runs whenever the
+// dump was built.
+bool Transmit_Preset(const Vost_Prog &preset, std::int64_t slot);
 // Sends the edit-buffer dump of the image, then loads it into the panel (Panel_Dump).
 // Refuses an incomplete image as Transmit_Preset does.
 void Transmit_Panel(const QByteArray &image);

@@ -60,18 +60,19 @@ void Dump_Reqest(std::int64_t type, std::int64_t slot)
     Midi_Module::Send_sysex(true, DumpRequestMessage(type, slot));
 }
 
-void Transmit_Preset(const Vost_Prog &preset, std::int64_t slot)
+bool Transmit_Preset(const Vost_Prog &preset, std::int64_t slot)
 {
     if (!inBank(slot))
-        return;
+        return false;
     if (!KD_Pack::isWholeImage(preset.Data)) {
         MainWindowView::current().setStatus(NoticeNotSent);
-        return;
+        return false;
     }
     const QByteArray m = preset.Format_Preset(slot);
-    Midi_Module::Send_sysex(true, m);
+    const bool sent = Midi_Module::Send_sysex(true, m);
     // The local echo: applied as if the synthesizer had sent the dump back.
     Bank_Receive(m);
+    return sent;
 }
 
 void Transmit_Panel(const QByteArray &image)

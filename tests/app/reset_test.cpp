@@ -16,6 +16,7 @@
 #include "protocol/Mirrane_Module.h"
 #include "protocol/PresetState.h"
 #include "protocol/ProtocolViews.h"
+#include "transfer/TransferModel.h"
 
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
@@ -96,6 +97,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     Midi_KD_Module::setDispatchObserver([&](const QByteArray &) { ++observed; });
     int renamedThroughSeam = 0;
     RenamePanelSeam::install([&](const QString &, std::int64_t, std::int64_t, std::int64_t) { ++renamedThroughSeam; });
+    TransferClock::setSource([] { return std::int64_t(-1); });
 
     A_____A::EDIT_B_ON = A_____A::EDIT_KD_ON = A_____A::GONOT = A_____A::S_H_on = true;
     A_____A::Transmit_ON = A_____A::Receive_ON = true;
@@ -112,6 +114,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     EXPECT_EQ(observed, 0);
     RenamePanelSeam::call(QStringLiteral("Name"), 99, 0, 0);   // mode 99 changes nothing
     EXPECT_EQ(renamedThroughSeam, 0);
+    EXPECT_GE(TransferClock::nowMs(), 0) << "the steady clock is back";
     EXPECT_FALSE(A_____A::EDIT_B_ON || A_____A::EDIT_KD_ON || A_____A::GONOT || A_____A::S_H_on);
     EXPECT_FALSE(A_____A::Transmit_ON || A_____A::Receive_ON);
     EXPECT_TRUE(A_____A::VOST_PRG[3].Data.isEmpty());

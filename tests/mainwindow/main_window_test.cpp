@@ -349,11 +349,11 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         {"mnuLPaste", "Paste", QKeySequence("Ctrl+Alt+V"), "LibrarianMenu", false},
         {"mnuMS", "MIDI Setup", QKeySequence("Ctrl+M"), "MidiMenu", true},
         {"mnuRecC", "Receive Preset Sound", QKeySequence("Ctrl+U"), "MidiMenu", true},
-        {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", false},
+        {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", true},
         {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", false},
         {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", false},
         {"HelpOnLine", "On-Line", QKeySequence(), "HelpMenu", true},
-        {"mnuuos", "OS Updater", QKeySequence(), "HelpMenu", false},
+        {"mnuuos", "OS Updater", QKeySequence(), "HelpMenu", true},
         {"FileAbout", "About", QKeySequence(), "HelpMenu", true},
     };
     for (const Case &c : cases) {

@@ -29,6 +29,16 @@ public:
 
     void setStatus(const QString &text) override;
     void DisplayBank() override;
+    // A bank-grid row written during a bank receive: kept in cells, its row listed.
+    QList<int> gridRowsSet;
+    void PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &category) override
+    {
+        if (row < 0 || row > 99)
+            return;
+        gridRowsSet << int(row);
+        cells[row][1] = name;
+        cells[row][2] = category;
+    }
     QString bankCell(int row, int column) const override;
     void setBankSelectedRow(int row) override { selectedBankRow = row; }
     void showLibraryRows(const QList<QPair<QString, QString>> &rows) override;

@@ -143,8 +143,18 @@ QList<QByteArray> SimSynth::receive(const QByteArray &m)
         return {};
     switch (at(3)) {
     case 0x06:   // dump request
-        if (at(4) == 4 && at(5) >= 0 && at(5) <= 99)
-            return {presetDump(at(5), bank[at(5)])};
+        if (at(4) == 4 && at(5) >= 0 && at(5) <= 99) {
+            if (silentAfterSlot >= 0 && at(5) > silentAfterSlot)
+                return {};
+            QByteArray reply = presetDump(at(5), bank[at(5)]);
+            if (nextReplySlotByte >= 0) {
+                reply[5] = char(nextReplySlotByte & 0x7F);
+                nextReplySlotByte = -1;
+            }
+            if (cutReplyAfter >= 0)
+                reply.truncate(cutReplyAfter);
+            return {reply};
+        }
         if (at(4) == 3)
             return {editBufferDump(editBuffer)};
         if (at(4) == 5)

@@ -27,6 +27,10 @@ public:
     // a first group whose first byte is out of range.
     enum class GlobalFault { None, NoReply, Short, NoPair, PairElsewhere, GroupOutOfRange };
     GlobalFault globalFault = GlobalFault::None;
+    // Failure knobs of the dump replies:
+    int silentAfterSlot = -1;     // >= 0: requests for later slots get no answer
+    int cutReplyAfter = -1;       // >= 0: each dump reply ends after this many bytes
+    int nextReplySlotByte = -1;   // >= 0: the next dump reply carries this slot byte (once)
 
     // Handles one whole message; returns the replies, in order.
     QList<QByteArray> receive(const QByteArray &message);

@@ -9,6 +9,10 @@
 #include "support/FakeMidiBackend.h"
 #include "support/SimSynth.h"
 
+#include <QElapsedTimer>
+#include <QObject>
+#include <memory>
+
 class SimSynthHost {
 public:
     SimSynthHost(FakeMidiBackend &midi, SimSynth &synth, QString portLabel = QStringLiteral("RT-9:RT-9"));
@@ -17,8 +21,18 @@ public:
     int replyDelayMs = 0;
     int splitInto = 1;   // blocks per reply
     QByteArray between;  // a block injected between the blocks of a split reply (e.g. a clock byte F8)
+    // A link at DIN speed (31,250 bit/s: 320 µs a byte) each way: a message reaches the
+    // other end when its last byte would arrive; sends never block.
+    bool dinLink = false;
+    static constexpr qint64 UsPerByte = 320;
 
 private:
+    void hear(const QByteArray &m);
+    void reply(const QByteArray &r);
+    qint64 nowUs() const { return clock_.nsecsElapsed() / 1000; }
+    QElapsedTimer clock_;
+    qint64 outFreeUs_ = 0, inFreeUs_ = 0;   // when each direction's wire is free again
+    std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
     FakeMidiBackend &midi_;
     SimSynth &synth_;
     QString label_;

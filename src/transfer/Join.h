@@ -1,0 +1,3 @@
+#pragma once
+// Registers the transfer subsystem's resets.
+void joinTransfer();
