@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/SessionEnd.h"
 #include "core/QtDialogs.h"
 #include "mainwindow/MBANK.h"
 #include "midi/RtMidiBackend.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     MidiBackend::install(&midi);
 
     App::Event_Open();
+    SessionEnd::install(&app);
     MBANK::instance()->show();
     return app.exec();
 }

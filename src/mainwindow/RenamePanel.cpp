@@ -28,7 +28,7 @@ void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, st
         KD_Module::Transmit_Preset(slot, number);
     } else if (mode == 3) {
         for (std::int64_t id = KD_Param::NameFirst; id <= KD_Param::NameLast; ++id)
-            A_____A::MParV[id] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[id - KD_Param::NameFirst])));
+            A_____A::MParV[id] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n[qsizetype(id - KD_Param::NameFirst)])));
         KD_Module::ChangeParam(KD_Param::Category, static_cast<float>(category));
         // A name character sends the whole name.
         KD_Module::ChangeParam(KD_Param::NameFirst, static_cast<float>(KD_Module::get_MParV(KD_Param::NameFirst)));
