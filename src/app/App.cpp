@@ -3,6 +3,7 @@
 #include "app/Subsystems.h"
 #include "app/Wiring.h"
 
+#include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
@@ -58,6 +59,8 @@ std::vector<App::Step> App::startupSteps()
 {
     return {
         {QStringLiteral("MacX"), [] { ZZZZA::MacX = true; }},
+        // What interrupted saves left beside the program's own files, before anything reads them.
+        {QStringLiteral("Leftovers"), [] { KD_DataFiles::removeInterruptedWrites(); }},
         {QStringLiteral("FillUserBank"),
          [] {
              for (int i = 0; i <= 99; ++i)

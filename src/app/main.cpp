@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/SessionEnd.h"
+#include "core/GlobalState.h"
 #include "core/QtDialogs.h"
 #include "mainwindow/MBANK.h"
 #include "midi/RtMidiBackend.h"
@@ -12,7 +14,11 @@ int main(int argc, char **argv)
     RtMidiBackend midi;
     MidiBackend::install(&midi);
 
+    // Before the start-up steps: a session may end while the first-start question waits.
+    SessionEnd::install(&app);
     App::Event_Open();
+    if (Migration_Module::QUITED)
+        return 0;
     MBANK::instance()->show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "core/DamagedFile.h"
 
 #include "core/AtomicFile.h"
+#include "core/Paths.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,5 +38,15 @@ QString keepDamagedCopy(const QString &path)
         return AtomicFile::write(copy, *bytes) ? copy : QString();
     // Unreadable through a plain read: let the file system try a copy of its own.
     return QFile::copy(path, copy) ? copy : QString();
+}
+
+int removeInterruptedWrites()
+{
+    int removed = 0;
+    for (const QString &path : {Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
+                                Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel),
+                                Additions_Module::Path_EditorData()})
+        removed += AtomicFile::removeLeftovers(path);
+    return removed;
 }
 } // namespace KD_DataFiles

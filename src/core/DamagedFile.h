@@ -11,4 +11,8 @@ namespace KD_DataFiles {
 // Returns the copy's path, or an empty string when there was nothing to copy or the copy
 // could not be written.
 QString keepDamagedCopy(const QString &path);
+
+// Start-up: removes what interrupted atomic writes left beside the program's own files
+// (the two settings files and the working bank); returns how many were removed.
+int removeInterruptedWrites();
 }

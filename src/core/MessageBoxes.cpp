@@ -2,13 +2,17 @@
 
 #include "core/GlobalState.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 const QString BoxTitle = QStringLiteral("Kestle Dorran Tonewright");
 constexpr int BoxW = 327;
 constexpr int BoxH = 88;
+constexpr int TextW = 316;
+constexpr int TextH = 48;
 
 // Notices that came while another was on screen, in the order they came.
 QStringList waitingNotices;
@@ -45,11 +49,51 @@ KdWindowKit::Controls setUpBox(QDialog *box, std::span<const KdWindowKit::Row> l
     return c;
 }
 
+// The widest piece of text that cannot be wrapped: a word, or a path without spaces.
+int widestWord(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        for (const QString &word : line.split(QLatin1Char(' ')))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+int screenWidth(const QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 1 << 14;
+}
+
 void centreBox(QDialog *box)
 {
     box->move(KdWindowKit::centredTopLeft(box->size(), KdWindowKit::activeWindowBesides(box)));
 }
 } // namespace
+
+namespace KdBoxes {
+void fitText(QDialog *box, QLabel *label, const QString &text)
+{
+    label->setText(text);
+    const int maxTextW = std::max(TextW, screenWidth(box) - (BoxW - TextW) - 20);
+    const int textW = std::clamp(widestWord(label->fontMetrics(), text) + 4, TextW, maxTextW);
+    const int textH = std::max(TextH, label->heightForWidth(textW));
+    const int dx = (textW - TextW) / 2, dy = textH - TextH;
+    const QPoint origin = label->pos();
+    label->setGeometry(origin.x(), origin.y(), textW, textH);
+    box->setFixedSize(BoxW + textW - TextW, BoxH + dy);
+    // Buttons keep their places relative to the box's centre and the text's bottom.
+    const std::span<const KdWindowKit::Row> layout =
+        qobject_cast<MesQ *>(box) ? std::span<const KdWindowKit::Row>(QuestionLayout)
+                                  : std::span<const KdWindowKit::Row>(MessageLayout);
+    for (const KdWindowKit::Row &row : layout)
+        if (QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
+            w && w != label)
+            w->move(row.rect.x() + dx, row.rect.y() + dy);
+    if (box->isVisible())
+        centreBox(box);
+}
+} // namespace KdBoxes
 
 MesQ::MesQ()
 {
@@ -64,6 +108,8 @@ MesQ::MesQ()
     for (int i = 0; i < 3; ++i)
         connect(cmdOK_[i], &QPushButton::clicked, this, [this, i] { cmdOK_Action(i); });
 }
+
+void MesQ::setText(const QString &text) { KdBoxes::fitText(this, label_, text); }
 
 QPushButton *MesQ::cmdOK(int index) const
 {
@@ -103,11 +149,13 @@ void MesX::notify(const QString &text)
         return;
     }
     MesX *box = instance();
-    box->Label()->setText(text);
+    box->setText(text);
     box->show();
     box->raise();
     box->activateWindow();
 }
+
+void MesX::setText(const QString &text) { KdBoxes::fitText(this, label_, text); }
 
 void MesX::cmdOK_Action()
 {

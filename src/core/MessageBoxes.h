@@ -10,6 +10,13 @@
 class QLabel;
 class QPushButton;
 
+namespace KdBoxes {
+// Sets label's text and sizes box to show it whole: 327×88 with a 316×48 text area when
+// the text fits there; a longer text makes the box taller, and a word or path too long
+// for a line makes it wider, up to the screen. The buttons stay centred below the text.
+void fitText(QDialog *box, QLabel *label, const QString &text);
+}
+
 // Question box: "&Cancel", "&NO" and "&OK" left to right. A button leaves its index in
 // A_____A::OKselect (0 Cancel, 1 OK, 2 NO) and closes the box; Return presses "&OK".
 class MesQ : public ButtonOnlyDialog {
@@ -19,6 +26,8 @@ public:
     static MesQ *instance() { return SingleWindow<MesQ>::instance(); }
 
     QLabel *Label() const { return label_; }
+    // The question's text; the box grows to show every line of a long one (see fitText).
+    void setText(const QString &text);
     QPushButton *cmdOK(int index) const;
     void cmdOK_Action(int index);
 
@@ -44,6 +53,8 @@ public:
     static void notify(const QString &text);
 
     QLabel *Label() const { return label_; }
+    // The notice's text; the box grows to show every line of a long one.
+    void setText(const QString &text);
     QPushButton *cmdOK() const { return cmdOK_; }
     void cmdOK_Action();
 

@@ -33,7 +33,7 @@ int QtDialogs::questionBox(const QString &text)
 {
     // The box's buttons write A_____A::OKselect and close it; it cannot close otherwise.
     MesQ *box = MesQ::instance();
-    box->Label()->setText(text);
+    box->setText(text);
     box->exec();
     return static_cast<int>(A_____A::OKselect);
 }

@@ -17,16 +17,10 @@ std::vector<SaveStep> &steps()
 void setQuitSaveSteps(std::vector<SaveStep> s) { steps() = std::move(s); }
 const std::vector<SaveStep> &quitSaveSteps() { return steps(); }
 
-bool QuitApp()
+namespace {
+QStringList runSteps(std::vector<const SaveStep *> &done)
 {
-    if (QUITED)
-        return false;
-    if (!Dialogs::current().askYesNo(QStringLiteral("Are you sure you want to exit?")))
-        return true;
-    QUITED = true;
-
     QStringList failed;
-    std::vector<const SaveStep *> done;
     for (const SaveStep &s : steps()) {
         bool ok = false;
         try {
@@ -39,6 +33,27 @@ bool QuitApp()
         else
             failed << s.what;
     }
+    return failed;
+}
+} // namespace
+
+QStringList SaveAll()
+{
+    QUITED = true;
+    std::vector<const SaveStep *> done;
+    return runSteps(done);
+}
+
+bool QuitApp()
+{
+    if (QUITED)
+        return false;
+    if (!Dialogs::current().askYesNo(QStringLiteral("Are you sure you want to exit?")))
+        return true;
+    QUITED = true;
+
+    std::vector<const SaveStep *> done;
+    const QStringList failed = runSteps(done);
     if (failed.isEmpty())
         return false;
 

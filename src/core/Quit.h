@@ -2,6 +2,7 @@
 // The quit sequence: the question, then the saving steps the app registers, in order.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct SaveStep {
 // Registered once by the app wiring.
 void setQuitSaveSteps(std::vector<SaveStep> steps);
 const std::vector<SaveStep> &quitSaveSteps();
+
+// Every saving step without the question, in order, each in its own guard (a session's
+// end: a signal or the session manager); marks the quit as confirmed. Returns what failed.
+QStringList SaveAll();
 
 // "Are you sure you want to exit?", then every saving step. When one fails the user is told
 // which and may stay; true cancels the quit.

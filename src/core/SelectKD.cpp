@@ -56,7 +56,7 @@ void SelectKD::Command1_Action(int index)
 
 void SelectKD::AskWhenNoModel()
 {
-    if (A_____A::KDModel != 0)
+    if (A_____A::KDModel == 1 || A_____A::KDModel == 2)
         return;
     SelectKD *w = instance();
     modalRunner()(w);

@@ -120,6 +120,9 @@ bool ReadWriteIni(const QString &mode)
         Vost_Lib_Module::LibraryFileName = sss[45];
         File_Module::CategoryType = lineToInteger(sss[47]);
         KDModel = lineToInteger(sss[49]);
+        // Only 1 and 2 name an edition; anything else counts as none chosen yet.
+        if (KDModel < 0 || KDModel > 2)
+            KDModel = 0;
         KdColor = lineToInteger(sss[50]);
         KD_Module::mSH_Cont = lineToInteger(sss[51]);
         return true;

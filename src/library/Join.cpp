@@ -10,6 +10,7 @@ void joinLibrary()
 {
     KD_Reset::add(QStringLiteral("Library"), [] { Vost_Lib_Module::resetLibrary(); });
     KD_Reset::add(QStringLiteral("Vost_Bank_Module"), [] { Vost_Bank_Module::reset(); });
+    KD_Reset::add(QStringLiteral("Vost_File_Load_Module"), [] { Vost_File_Load_Module::reset(); });
     KD_Reset::add(QStringLiteral("QRN_FileM_Module"), [] { QRN_FileM_Module::reset(); });
     KD_Reset::addWiring(QStringLiteral("LibraryViews"), [] {
         TransmitWindowView::install(nullptr);

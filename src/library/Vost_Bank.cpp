@@ -80,6 +80,11 @@ void reset() { Cur_InBank = 0; }
 
 
 namespace Vost_File_Load_Module {
+namespace {
+// A damaged working bank whose copy could not be made: not to be overwritten.
+bool keepDamagedFile = false;
+} // namespace
+
 void PreLoad_Vost()
 {
     const QString path = Additions_Module::Path_EditorData();
@@ -97,6 +102,7 @@ void PreLoad_Vost()
         return;
     // Kept before the quit's save can replace it, and the user is told once.
     const QString copy = KD_DataFiles::keepDamagedCopy(path);
+    keepDamagedFile = copy.isEmpty();
     const QString eol = QRN_FileM_Module::EOLText();
     if (!copy.isEmpty())
         Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
@@ -109,8 +115,10 @@ void PreLoad_Vost()
 bool PreSave_Vost()
 {
     const QString path = Additions_Module::Path_EditorData();
-    if (path.isEmpty())
+    if (path.isEmpty() || keepDamagedFile)
         return false;
     return AtomicFile::write(path, KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
 }
+
+void reset() { keepDamagedFile = false; }
 } // namespace Vost_File_Load_Module

@@ -24,6 +24,9 @@ namespace Vost_File_Load_Module {
 // Start-up: the working bank into the user bank. A damaged file is kept as
 // "vostkd.dat.damaged" and the user is told once.
 void PreLoad_Vost();
-// Quit: the user bank into the working bank file; false when it could not be written.
+// Quit: the user bank into the working bank file; false when it could not be written,
+// and false without writing while a damaged working bank could not be kept as a copy
+// (the file is then the only copy of what it holds).
 bool PreSave_Vost();
+void reset();
 }

@@ -28,8 +28,11 @@ bool *settingsFlag(int index)
     return (index >= 0 && index < SettingsFlagCount) ? flags[index] : nullptr;
 }
 
+bool ClientBoxShown = false;
+
 void reset()
 {
+    ClientBoxShown = false;
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
     MIDI_IN_STRING.clear();
     MIDI_OUT_STRING.clear();

@@ -47,5 +47,8 @@ extern bool VF_Update;
 bool *settingsFlag(int index);
 constexpr int SettingsFlagCount = 18;
 
+// "Couldn't create a MIDI Client..." has been shown this run (it is shown once).
+extern bool ClientBoxShown;
+
 void reset();
 } // namespace Midi_Module

@@ -111,8 +111,11 @@ bool createClient()
     if (!b)
         return false;
     const bool ok = b->createClient();
-    if (!ok)
+    // Once per run: staying after a refused quit makes the client again.
+    if (!ok && !ClientBoxShown) {
+        ClientBoxShown = true;
         Dialogs::current().messageBox(QStringLiteral("Couldn't create a MIDI Client..."));
+    }
     b->setInputHandler([](MidiBackend::Input port, const QByteArray &bytes) {
             if (port == MidiBackend::Input::Synth)
                 Module_MIDI::synthInput(bytes);

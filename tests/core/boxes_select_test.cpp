@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -101,13 +102,62 @@ TEST_F(BoxTest, QuestionThroughTheSeamWaitsAndLeavesTheAnswer)
     delete fresh;
 }
 
+// A box shows every line of its text: the label is tall enough for the wrapped text and
+// wide enough for its longest unbreakable word (a path), and the buttons stay inside the
+// box below the label. A text that fits keeps the boxes' own size.
+TEST_F(BoxTest, EveryLineOfALongTextIsShownWhole)
+{
+    const QString deepPath = "/home/musician/" + QString("Preferences-folder-with-a-long-name/").repeated(2)
+                             + "Kestle Dorran Editor/vostkd.dat";
+    const QString damaged = "The saved user bank could not be read whole; the presets it lacked were replaced by "
+                            "the default preset.\nThe damaged file was kept as:\n" + deepPath + ".damaged";
+    const QString noCopy = "The saved user bank could not be read whole; the presets it lacked were replaced by "
+                           "the default preset.\nNo copy of the damaged file could be kept:\n" + deepPath;
+    const QString unsaved = "These could not be saved:\nvostkd.ini\nvostkd.dat\nbrskdv.ini\n\nQuit anyway?";
+    const QString factory = "The factory bank file is missing or damaged:\n" + deepPath;
+    for (const QString &text : {damaged, noCopy, unsaved, factory, QString("Could not write file:\n") + deepPath}) {
+        SCOPED_TRACE(text.toStdString());
+        MesX::notify(text);
+        MesX *x = MesX::instance();
+        MesQ *q = MesQ::instance();
+        q->setText(text);
+        for (QDialog *box : {static_cast<QDialog *>(x), static_cast<QDialog *>(q)}) {
+            QLabel *label = box == x ? x->Label() : q->Label();
+            EXPECT_EQ(label->text(), text);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            for (const QString &word : text.split(QRegularExpression("[ \n]")))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << word.toStdString();
+            EXPECT_TRUE(QRect(QPoint(), box->size()).contains(label->geometry()));
+            EXPECT_GE(box->width(), 327);
+            EXPECT_GE(box->height(), 88);
+            for (QPushButton *b : box->findChildren<QPushButton *>()) {
+                EXPECT_TRUE(QRect(QPoint(), box->size()).contains(b->geometry())) << b->text().toStdString();
+                EXPECT_GT(b->y(), label->geometry().bottom());
+            }
+        }
+        x->cmdOK_Action();
+    }
+    // The path is too long for 316 pixels: the box widened instead of cutting it.
+    MesX::notify(damaged);
+    EXPECT_GT(MesX::instance()->Label()->width(), 316);
+    MesX::instance()->cmdOK_Action();
+
+    // Back to a short text: the boxes' own size and places.
+    MesX::notify("The library is empty.");
+    MesQ::instance()->setText("Replace: 05 Bass with Lead?");
+    EXPECT_EQ(MesX::instance()->size(), QSize(327, 88));
+    EXPECT_EQ(MesX::instance()->Label()->geometry(), QRect(7, 5, 316, 48));
+    EXPECT_EQ(MesX::instance()->cmdOK()->geometry(), QRect(126, 59, 75, 20));
+    EXPECT_EQ(MesQ::instance()->size(), QSize(327, 88));
+    EXPECT_EQ(MesQ::instance()->cmdOK(1)->geometry(), QRect(217, 59, 75, 23));
+}
+
 TEST_F(BoxTest, MessageThroughTheSeamReturnsAtOnceAndStaysUntilOK)
 {
     QtDialogs seam;
     Dialogs::install(&seam);
     A_____A::OKselect = 2;
-    const QString longText = QString("The library is empty. ").repeated(30);
-    seam.messageBox(longText);
+    seam.messageBox("The library is empty.");
     Dialogs::install(nullptr);
 
     MesX *box = MesX::instance();

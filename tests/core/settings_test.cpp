@@ -3,6 +3,14 @@
 #include "midi/Midi_Module_State.h"
 #include "support/KdTestEnv.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Additions_Module;
 
 namespace {
@@ -211,4 +219,37 @@ TEST_F(SettingsTest, FailedWriteLeavesOldFileAndReportsIt)
     qputenv("KD_PREFS_DIR", prefsDir().toLocal8Bit());
     EXPECT_EQ(readFile(prefsDir() + "vostkd.ini"), "old\n");
     EXPECT_FALSE(Write_TextFile(7, {"x"}));
+}
+
+// A FIFO, a folder or a device at a settings file reads as missing, without blocking, and
+// is never written through. Run in a child process with a time limit: a blocking open()
+// would hang the test run.
+TEST_F(SettingsTest, OnlyRegularFilesAreReadOrWritten)
+{
+    const QString ini = prefsDir() + "vostkd.ini";
+    const QString midi = prefsDir() + "brskdv.ini";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    QDir().mkpath(midi);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        A_____A::KDModel = 2;
+        const bool readMain = ReadWriteIni("R") && A_____A::KDModel == 2;
+        const bool readMidi = ReadWriteMidi("R");
+        const bool refused = !ReadWriteIni("W") && !ReadWriteMidi("W");
+        ::_exit(readMain && readMidi && refused ? 0 : 1);
+    }
+    int status = -1;
+    for (int waited = 0; waited < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++waited)
+        ::usleep(50 * 1000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "reading the settings blocked";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(QFileInfo(ini).isFile());
+    EXPECT_TRUE(QFileInfo(midi).isDir());
 }

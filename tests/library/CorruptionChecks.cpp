@@ -13,20 +13,33 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace corruption {
 namespace {
 
+// The input as a file. No atomic write and no sync: the checks read it back at once.
 void put(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
-        f.commit();
-    }
+}
+
+// The recognisable bank, built once and copied in for every input.
+void fillRecognisableBank()
+{
+    static const std::array<Vost_Prog, 100> bank = [] {
+        fixtures::fillRecognisableBank();
+        std::array<Vost_Prog, 100> b;
+        for (int n = 0; n <= 99; ++n)
+            b[std::size_t(n)] = A_____A::VOST_PRG[n];
+        return b;
+    }();
+    for (int n = 0; n <= 99; ++n)
+        A_____A::VOST_PRG[n] = bank[std::size_t(n)];
 }
 
 QByteArray userBank()
@@ -195,7 +208,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     // Bank file into the user bank.
     const QString file = folder + "damaged.vkd";
     put(file, bytes);
-    fixtures::fillRecognisableBank();
+    fillRecognisableBank();
     A_____A::VOST_PRG[50].Data = "not a preset";   // a target that is not all-valid must stay as it was
     const QByteArray bankBefore = userBank();
     const QStringList filesBefore = filesIn(folder);

@@ -8,6 +8,7 @@
 #include "protocol/Mirrane_Module.h"
 #include "library/Vost_Lib_Module.h"
 #include "protocol/KD_Protocol.h"
+#include "library/BankFormat.h"
 #include "library/LibraryFixtures.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
@@ -86,6 +87,72 @@ TEST_F(StartupBankTest, AFailedWorkingBankSaveIsNamedAtQuit)
     dialogs.yesNo = {true, false};
     EXPECT_TRUE(Migration_Module::QuitApp());
     EXPECT_TRUE(dialogs.shown.last().contains("vostkd.dat"));
+}
+
+TEST_F(StartupBankTest, AnEditionOutsideTheTwoAsksAndNeverWritesAnEmptyImage)
+{
+    for (const char *line : {"7", "-1", "3"}) {
+        SCOPED_TRACE(line);
+        QFile::remove(prefsDir() + "Kestle Dorran Editor/vostkd.dat");
+        writeFile(prefsDir() + "vostkd.ini", QByteArray(49, '\n') + line + "\n");
+        int asked = 0;
+        SelectKD::modalRunner() = [&asked](SelectKD *w) { ++asked; w->Command1_Action(2); };
+        start();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(A_____A::KDModel, 2);
+        dialogs.yesNo = {true};
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        const BankFormat::WorkingBankParse saved =
+            BankFormat::parseWorkingBank(readFile(prefsDir() + "Kestle Dorran Editor/vostkd.dat"));
+        EXPECT_TRUE(saved.error.isEmpty());
+        for (int n = 0; n < 100; ++n)
+            EXPECT_EQ(saved.presets[n].value_or(QByteArray()), fixtures::defaultImage()) << n;
+    }
+}
+
+TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
+{
+    writeFile(prefsDir() + "vostkd.ini", QByteArray(49, '\n') + "2\n");
+    const QString bank = prefsDir() + "Kestle Dorran Editor/vostkd.dat";
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor");
+    const QByteArray cut(10000, '\x11');
+    writeFile(bank, cut);
+    // Every name the copy could take is blocked by a folder.
+    QDir().mkpath(bank + ".damaged");
+    for (int n = 2; n <= 99; ++n)
+        QDir().mkpath(bank + ".damaged." + QString::number(n));
+    start();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains("No copy of the damaged file could be kept:"));
+
+    dialogs.yesNo = {true, false};
+    EXPECT_TRUE(Migration_Module::QuitApp());   // told what was not saved, and stays
+    EXPECT_EQ(dialogs.shown.last(), "yesno: These could not be saved:\nvostkd.dat\n\nQuit anyway?");
+    EXPECT_EQ(readFile(bank), cut);
+    dialogs.yesNo = {true, true};
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(readFile(bank), cut);
+    EXPECT_TRUE(QFileInfo::exists(prefsDir() + "vostkd.ini"));
+}
+
+// What an interrupted save left beside the program's own files goes at the next start;
+// files of other names, and suffixes a user may have chosen, stay.
+TEST_F(StartupBankTest, LeftoversOfInterruptedSavesGoAtStart)
+{
+    const QString folder = prefsDir() + "Kestle Dorran Editor/";
+    QDir().mkpath(folder);
+    const QStringList gone{folder + "vostkd.dat.FKscUD", prefsDir() + "vostkd.ini.cDICbr", prefsDir() + "brskdv.ini.sgWrTP"};
+    const QStringList kept{folder + "vostkd.dat.backup", folder + "vostkd.dat.damaged", folder + "vostkd.dat.FKscUDx",
+                           folder + "other.dat.FKscUD", prefsDir() + "vostkd.ini.OLDONE", folder + "vostkd.dat.Ab3dEf"};
+    for (const QString &f : gone + kept)
+        writeFile(f, "partial");
+    QDir().mkpath(folder + "vostkd.dat.VREOIr");   // a folder is not the writer's
+    start();
+    for (const QString &f : gone)
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+    for (const QString &f : kept)
+        EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "vostkd.dat.VREOIr").isDir());
 }
 
 // The start-up wiring: an edit-buffer dump that arrives while a library add is pending

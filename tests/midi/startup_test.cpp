@@ -67,6 +67,9 @@ TEST_F(MidiTest, NoClientShowsOneBoxAndStartGoesOn)
     EXPECT_FALSE(Module_MIDI::DeviceList_Changed());
     EXPECT_TRUE(Module_MIDI::KILL_MIDI());
     EXPECT_EQ(readFile(prefsDir() + "brskdv.ini").split('\n')[5], "Out");
+    // Staying after a refused quit makes the client again: no second box this run.
+    Module_MIDI::MIDI_INITIALIZE();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Couldn't create a MIDI Client..."});
 }
 
 TEST_F(MidiTest, ActivationRulesPerFlavour)

@@ -9,16 +9,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
-// A Preferences folder and a Resources folder (holding a default preset) for the whole run.
+// A Preferences folder and a Resources folder (holding a default preset) for the whole run,
+// in memory where the system offers a memory file system, so the loaders' writes (the
+// damaged copy) cost no disk syncs.
+QString tempTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+    return base + QStringLiteral("/kd-library-fuzz-XXXXXX");
+}
+
 QString setUp()
 {
-    static QTemporaryDir prefs, resources;
+    static QTemporaryDir prefs(tempTemplate()), resources(tempTemplate());
     qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());
     qputenv("KD_RESOURCES_DIR", resources.path().toLocal8Bit());
     QFile cv(resources.path() + QStringLiteral("/vostkdCV.dat"));

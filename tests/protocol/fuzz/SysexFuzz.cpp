@@ -188,6 +188,11 @@ void runCase(const std::uint8_t *data, std::size_t size)
     KD_Module::S_H_Cont = data[2] & 0x7F;
 
     Harness h;
+    // The bank as it stood before the block. A slot the block did not touch still shares its
+    // bytes with this copy (any write detaches it), so only touched slots are compared.
+    std::array<QByteArray, 100> before;
+    for (int s = 0; s < 100; ++s)
+        before[s] = A_____A::VOST_PRG[s].Data;
     std::size_t pos = 3;
     while (pos < size) {
         std::size_t len = data[pos++];
@@ -201,18 +206,19 @@ void runCase(const std::uint8_t *data, std::size_t size)
         const QByteArray block(reinterpret_cast<const char *>(data + pos), qsizetype(len));
         pos += len;
 
-        std::array<QByteArray, 100> before;
-        for (int s = 0; s < 100; ++s)
-            before[s] = A_____A::VOST_PRG[s].Data;
         h.dispatched.clear();
 
         Midi_KD_Module::SysexFilter(block);
 
         check(!A_____A::GONOT, "GONOT left set");
         check(Midi_KD_Module::midimex.size() <= Midi_KD_Module::SysexCap, "assembly buffer over the cap");
-        for (int s = 0; s < 100; ++s)
-            check(A_____A::VOST_PRG[s].Data == before[s] || wholeImage(A_____A::VOST_PRG[s].Data),
-                  "a user-bank slot holds an incomplete image");
+        for (int s = 0; s < 100; ++s) {
+            const QByteArray &now = A_____A::VOST_PRG[s].Data;
+            if (now.isSharedWith(before[s]))
+                continue;
+            check(now == before[s] || wholeImage(now), "a user-bank slot holds an incomplete image");
+            before[s] = now;
+        }
         for (const QByteArray &m : h.dispatched)
             check(!m.isEmpty() && quint8(m.front()) == 0xF0 && quint8(m.back()) == 0xF7,
                   "a dispatched message does not run from F0 to F7");
