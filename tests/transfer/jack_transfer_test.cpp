@@ -69,7 +69,7 @@ protected:
         backend_ = std::make_unique<RtMidiBackend>();
         MidiBackend::install(backend_.get());
         for (const App::Step &step : App::startupSteps())
-            if (QStringList{"Views", "TransferWindows", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
+            if (QStringList{"Load_Dorran", "Views", "TransferWindows", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
                 step.run();
         MIDI_IO *w = MIDI_IO::instance();
         ASSERT_TRUE(waitFor([&] { return !w->SearchForIF()->isActive(); }));
