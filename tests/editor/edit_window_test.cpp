@@ -305,3 +305,49 @@ TEST_F(EditorTest, ResizingFitsThePanelToTheWidthOnly)
     EXPECT_EQ(w->VornBarC()->width(), 1000);
 }
 } // namespace
+
+#include "midi/MidiViews.h"
+#include "protocol/KD_Protocol.h"
+#include "midi/Module_MIDI.h"
+#include "support/SimSynthHost.h"
+
+namespace {
+// The main window's panel, for the dispatch to reach both panels.
+struct MainPanel : InstalledFake<MainWindowView> {
+    KD_Class small{true, 10, QRect(0, 0, 600, 310)};
+    ParamView *panel() override { return &small; }
+    void DisplayVost() override { small.DisplayVost(); }
+};
+
+TEST_F(EditorTest, ReceiveCurrentPanelFillsBothPanels)
+{
+    const QString port = QStringLiteral("RT-9:RT-9");
+    midi.inputs = {port};
+    midi.outputs = {port};
+    ASSERT_TRUE(midi.openOutput(0));
+    ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
+    midi.setInputHandler([](MidiBackend::Input p, const QByteArray &b) {
+        if (p == MidiBackend::Input::Synth)
+            Module_MIDI::synthInput(b);
+    });
+    AppWiring::installSynthInput();
+    SimSynth synth;
+    SimSynthHost host{midi, synth, port};
+    synth.editBuffer = synth.bank[23];
+    MainPanel main;
+    A_____A::EDIT_B_ON = true;
+
+    KDEDIT *w = KDEDIT::instance();
+    w->KDC()->DisplayVost();
+    const std::int64_t knob = KD_Param::KnobIds[3];
+    const std::int64_t before = w->KDC()->ParC(knob)->Value;
+    ASSERT_TRUE(w->choose(QStringLiteral("MidiReceiveCurrentPanel")));
+    FakeMidiBackend::flush();
+
+    EXPECT_EQ(KD_Module::PackVost(), synth.editBuffer);
+    EXPECT_NE(w->KDC()->ParC(knob)->Value, before);
+    for (std::int64_t id : KD_Param::KnobIds)
+        EXPECT_EQ(w->KDC()->ParC(id)->Value, main.small.ParC(id)->Value) << id;
+    MidiInputView::install(nullptr);
+}
+} // namespace
