@@ -92,6 +92,7 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("Views"), [] {
              AppWiring::installViews();
              AppWiring::installMainWindowView();
+             AppWiring::installEditWindowView();
              AppWiring::installGlobalsView();
              AppWiring::installRenameWindowView();
          }},

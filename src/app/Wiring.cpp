@@ -1,10 +1,14 @@
 #include "app/Wiring.h"
 
+#include "editor/KDEDIT.h"
+#include "editor/VostBarClass.h"
 #include "globals/GLB.h"
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
 #include "midi/MidiViews.h"
+#include "panel/KD_Class.h"
+#include "params/WindowViews.h"
 #include "library/LibraryViews.h"
 #include "protocol/ProtocolViews.h"
 #include "panel/PanelViews.h"
@@ -72,6 +76,26 @@ struct MainWindow final : MainWindowView {
     void startRequestTimeout() override { w().startRequestTimeout(); }
 };
 
+// The editing window while it exists (open, or hidden by Preset Genetics); without one
+// every call does nothing and opens nothing.
+struct EditWindow final : EditWindowView {
+    ParamView *panel() override
+    {
+        KDEDIT *w = KDEDIT::existing();
+        return w ? w->KDC() : nullptr;
+    }
+    void DisplayVost() override
+    {
+        if (KDEDIT *w = KDEDIT::existing())
+            w->KDC()->DisplayVost();
+    }
+    void SetPatchName(const QString &text) override
+    {
+        if (KDEDIT *w = KDEDIT::existing())
+            w->VornBarC()->SetPatchName(text);
+    }
+};
+
 // The protocol's calls during a bank receive reach the open receive window only; without
 // one they do nothing and create nothing.
 struct ReceiveWindow final : ReceiveWindowView {
@@ -127,6 +151,12 @@ void installMainWindowView()
 {
     static MainWindow window;
     MainWindowView::install(&window);
+}
+
+void installEditWindowView()
+{
+    static EditWindow window;
+    EditWindowView::install(&window);
 }
 
 void installTransferWindows()

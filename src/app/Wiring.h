@@ -21,6 +21,9 @@ void installRenameWindowView();
 // The main window as MainWindowView: reaches the window only while it is open (also while
 // its open event runs) and never builds it.
 void installMainWindowView();
+// The editing window as EditWindowView: reaches the window only while it exists and never
+// builds it.
+void installEditWindowView();
 // The bank receive, bank transmit and OS image transfer windows as the views the protocol
 // and the library reach; each acts on the open window only, except the opening calls.
 void installTransferWindows();

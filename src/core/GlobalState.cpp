@@ -16,6 +16,7 @@ bool EDIT_B_ON = false;
 bool EDIT_KD_ON = false;
 bool GONOT = false;
 bool S_H_on = false;
+bool BlockPar = false;
 std::int64_t OKselect = 0;
 bool Transmit_ON = false;
 bool Receive_ON = false;
@@ -50,7 +51,7 @@ void reset()
     BITRES = 0;
     CatLabel.fill(QString());
     Cur_Cat = 0;
-    EDIT_B_ON = EDIT_KD_ON = GONOT = S_H_on = false;
+    EDIT_B_ON = EDIT_KD_ON = GONOT = S_H_on = BlockPar = false;
     OKselect = 0;
     Transmit_ON = Receive_ON = false;
     Receive_TYPE = 0;

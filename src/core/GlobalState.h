@@ -32,6 +32,8 @@ extern bool EDIT_B_ON;
 extern bool EDIT_KD_ON;
 extern bool GONOT;
 extern bool S_H_on;
+// Drawn value controls paint nothing while it is set.
+extern bool BlockPar;
 extern std::int64_t OKselect;
 
 // Transfer state

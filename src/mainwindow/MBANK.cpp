@@ -6,6 +6,7 @@
 #include "core/IntroCon.h"
 #include "core/Pictures.h"
 #include "core/Quit.h"
+#include "editor/KDEDIT.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/QRN_Initial_Module.h"
 #include "library/Vost_Bank.h"
@@ -98,9 +99,16 @@ struct MBANKBuilder {
         QPalette statColour = w->Stat()->palette();
         statColour.setColor(QPalette::WindowText, QColor(0xC0C0C0));
         w->Stat()->setPalette(statColour);
+        // EDIT: the editing window, made on first use, shows the current values in front.
+        w->bindButton(w->PushButton1(), [] {
+            KDEDIT *e = KDEDIT::instance();
+            e->KDC()->DisplayVost();
+            e->show();
+            e->raise();
+            e->activateWindow();
+        });
         // Only the buttons with a bound action are enabled: all eight bank and library
         // buttons are.
-        w->PushButton1()->setEnabled(false);
         w->PushMIRR()->setEnabled(false);
         w->ArrowToLib()->setEnabled(false);
         w->ArrowToBank()->setEnabled(false);

@@ -67,4 +67,6 @@ public:
     virtual ParamView *panel() { return nullptr; }
     // Redraws the whole panel from the current values (KDEDIT.KDC.DisplayVost).
     virtual void DisplayVost() {}
+    // The preset box of the window's top bar (KDEDIT.VornBarC.SetPatchName).
+    virtual void SetPatchName(const QString &text) { (void)text; }
 };
