@@ -23,8 +23,10 @@
 #include "support/KdTestEnv.h"
 #include "support/RecordingParamView.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimSynth.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -270,6 +272,54 @@ TEST_F(MainWindowTest, KnobTimerFiresInRealTimeAndStops)
     EXPECT_FALSE(w->TimerKB()->counting());
     EXPECT_TRUE(QTest::qWaitFor([w] { return !w->PArMIDITimer()->counting(); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->IntroPanel()->isVisible() || w->TimerIntr()->RunMode() == 0; }, 2000));
+}
+
+TEST_F(MainWindowTest, TimersRunInRealTimeByTheirMode)
+{
+    // Single shot: a slot chosen three times in a row asks once, for the last slot.
+    MBANK *w = MBANK::instance();
+    midi.sent.clear();
+    for (std::int64_t slot : {10, 11, 12}) {
+        A_____A::Cur_PRG = slot;
+        w->TimerReq()->setRunMode(1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->TimerReq()->RunMode() == 0; }, 3000));
+    QList<QByteArray> requests;
+    for (const QByteArray &m : std::as_const(midi.sent))
+        if (m.size() == 17)
+            requests << m;
+    EXPECT_EQ(requests, QList<QByteArray>({SimSynth::dumpRequest(4, 12)}));
+
+    // Repeating: ticks until set to 0, then stops.
+    QObject owner;
+    int ticks = 0;
+    ModeTimer repeating("repeating", 10, 0, &owner);
+    repeating.setAction([&ticks] { ++ticks; });
+    repeating.setRunMode(2);
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 3000));
+    repeating.setRunMode(0);
+    const int stopped = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, stopped);
+
+    // Setting mode 1 again restarts the period; RunMode reads 0 inside the action.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firedAt = -1;
+    int modeInAction = -1;
+    ModeTimer once("once", 600, 0, &owner);
+    once.setAction([&] {
+        firedAt = clock.elapsed();
+        modeInAction = once.RunMode();
+    });
+    once.setRunMode(1);
+    QTest::qWait(200);
+    const qint64 restartedAt = clock.elapsed();
+    once.setRunMode(1);
+    EXPECT_TRUE(QTest::qWaitFor([&firedAt] { return firedAt >= 0; }, 5000));
+    EXPECT_EQ(modeInAction, 0);
+    if (restartedAt < 590)   // a loaded machine may have let the first period run out
+        EXPECT_GE(firedAt - restartedAt, 590);
 }
 
 TEST_F(MainWindowTest, TimeOutShowsBoxesFallsBackAndAlwaysClearsTheFlags)
