@@ -82,12 +82,16 @@ struct FakeWrite : InstalledFake<WritePresetView> {
 TEST_F(MainWindowTest, AccessorBuildsOnceAndTheOpenEventReachesTheWindowBeingOpened)
 {
     A_____A::VOST_PRG[7].INITIALIZE();
+    for (QString &name : A_____A::CatLabel)   // a first start: no names stored yet
+        name.clear();
     MBANK *w = MBANK::instance();
     EXPECT_EQ(MBANK::instance(), w);
     // Bank_DisplayAll ran inside the open event through the view and found this window.
     EXPECT_EQ(w->PrgGrid()->Cell(0, 0), "0");
     EXPECT_EQ(w->PrgGrid()->Cell(99, 0), "99");
     EXPECT_EQ(w->PrgGrid()->Cell(7, 1), A_____A::VOST_PRG[7].name());
+    EXPECT_FALSE(A_____A::VOST_PRG[7].Category().isEmpty());
+    EXPECT_EQ(w->PrgGrid()->Cell(7, 2), A_____A::VOST_PRG[7].Category());   // defaults in before the bank is shown
     EXPECT_EQ(MainWindowView::current().panel(), static_cast<ParamView *>(w->KDC()));
 }
 
