@@ -8,6 +8,7 @@
 #include "mainwindow/MBANK.h"
 #include "panel/KD_Class.h"
 #include "core/GlobalState.h"
+#include "core/Pictures.h"
 #include "params/ParamStore.h"
 #include "params/Parameters.h"
 
@@ -49,6 +50,8 @@ static int knobs(int argc, char **argv)
     MBANK *w = MBANK::instance();
     w->show();
     QCoreApplication::processEvents();
+    if (_x_vost_tm::vost_tm().isNull())   // without pictures the panel paints next to nothing
+        std::printf("warning: no pictures found (set KD_RESOURCES_DIR); the figure is not the program's\n");
     std::vector<double> ms;
     for (int i = 0; i < passes; ++i) {
         for (std::int64_t id : KD_Param::KnobIds) {
