@@ -322,8 +322,10 @@ TEST_F(MainWindowTest, TimersRunInRealTimeByTheirMode)
     once.setRunMode(1);
     EXPECT_TRUE(QTest::qWaitFor([&firedAt] { return firedAt >= 0; }, 5000));
     EXPECT_EQ(modeInAction, 0);
-    if (restartedAt < 590)   // a loaded machine may have let the first period run out
-        EXPECT_GE(firedAt - restartedAt, 590);
+    // Without the restart it would fire about 400 ms after it; Qt's coarse timers may come
+    // up to 5 % early. A loaded machine may have let the first period run out.
+    if (restartedAt < 450)
+        EXPECT_GE(firedAt - restartedAt, 500);
 }
 
 TEST_F(MainWindowTest, TimeOutShowsBoxesFallsBackAndAlwaysClearsTheFlags)
