@@ -1,9 +1,16 @@
-// Time from process start to the main window's first paint, under the offscreen platform.
+// Time from process start to the main window's first paint, under the offscreen platform,
+// and one knob redraw pass of the main window with every knob flagged, paint included.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs]  (each run is a new process)
+//      QT_QPA_PLATFORM=offscreen build/bench/startup_bench --knobs [passes]
 
 #include "app/App.h"
 #include "core/SelectKD.h"
 #include "mainwindow/MBANK.h"
+#include "panel/KD_Class.h"
+#include "core/GlobalState.h"
+#include "core/Pictures.h"
+#include "params/ParamStore.h"
+#include "params/Parameters.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -33,11 +40,46 @@ static int child(int argc, char **argv)
     return app.exec();
 }
 
+// One TimerKB pass over all 21 knobs, each with a new value, and the panel's paint.
+static int knobs(int argc, char **argv)
+{
+    const int passes = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
+    App app(argc, argv);
+    SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(2); };
+    App::Event_Open();
+    MBANK *w = MBANK::instance();
+    w->show();
+    QCoreApplication::processEvents();
+    if (_x_vost_tm::vost_tm().isNull())   // without pictures the panel paints next to nothing
+        std::printf("warning: no pictures found (set KD_RESOURCES_DIR); the figure is not the program's\n");
+    std::vector<double> ms;
+    for (int i = 0; i < passes; ++i) {
+        for (std::int64_t id : KD_Param::KnobIds) {
+            KD_Module::set_MParV(id, (i * 977 + id * 131) % 65536);
+            Vost_Edit_Module::UpdKn[id] = true;
+        }
+        Vost_Edit_Module::CCtmr = 1;
+        const auto t0 = std::chrono::steady_clock::now();
+        w->TimerKB_Action();
+        w->KDC()->repaint();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("one knob pass (21 knobs, paint included): median %.3f ms, 90th percentile %.3f ms over %d passes\n",
+                ms[ms.size() / 2], ms[ms.size() * 9 / 10], passes);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--child")
         return child(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--knobs") {
+        QTemporaryDir prefs;
+        qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());
+        return knobs(argc, argv);
+    }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir prefs;
     qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());

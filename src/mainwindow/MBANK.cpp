@@ -264,8 +264,9 @@ void MBANK::Event_Open()
     grid->setRowCount(100);
     for (int n = 0; n < 100; ++n)
         grid->setCell(n, 0, QString::number(n));
-    Vost_Bank_Module::Bank_DisplayAll();
+    // Default names first, so a first start's bank grid shows every slot's category.
     QRN_Initial_Module::FillEmptyCat();
+    Vost_Bank_Module::Bank_DisplayAll();
     for (int i = 0; i <= 23; ++i)
         CatN(i)->setText(A_____A::CatLabel[i]);
     CatN(0)->setText(QStringLiteral("Library (Not Assigned)"));

@@ -7,6 +7,7 @@
 #include "core/GlobalState.h"
 #include "core/MakerAddress.h"
 #include "core/MenuTable.h"
+#include "globals/GLB.h"
 #include "library/LibraryFiles.h"
 #include "library/PatchView.h"
 #include "library/QRN_FileM_Module.h"
@@ -144,6 +145,10 @@ void MBANK::bindMenuHandlers()
     });
     AddMenuHandler(QStringLiteral("mnuAFT"), [] { ZZZZA::CopyFromTopToLib(); return true; });
     AddMenuHandler(QStringLiteral("mnuMS"), [this] { return _mnuMS_Action(); });
+    AddMenuHandler(QStringLiteral("OptionsGlobalSettings"), [] {
+        GLB::instance()->ShowMe();
+        return true;
+    });
     AddMenuHandler(QStringLiteral("mnuRC"), [this] { return _mnuRC_Action(); });
     AddMenuHandler(QStringLiteral("mnuTR"), [this] { return _mnuTR_Action(); });
     AddMenuHandler(QStringLiteral("mnuuos"), [this] { return _mnuUOS_Action(); });

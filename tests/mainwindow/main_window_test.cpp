@@ -6,6 +6,7 @@
 #include "core/GlobalState.h"
 #include "core/IntroCon.h"
 #include "core/Pictures.h"
+#include "globals/GLB.h"
 #include "mainwindow/MBANK.h"
 #include "mainwindow/MainGrids.h"
 #include "mainwindow/ModeTimer.h"
@@ -22,12 +23,15 @@
 #include "support/KdTestEnv.h"
 #include "support/RecordingParamView.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimSynth.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,12 +82,16 @@ struct FakeWrite : InstalledFake<WritePresetView> {
 TEST_F(MainWindowTest, AccessorBuildsOnceAndTheOpenEventReachesTheWindowBeingOpened)
 {
     A_____A::VOST_PRG[7].INITIALIZE();
+    for (QString &name : A_____A::CatLabel)   // a first start: no names stored yet
+        name.clear();
     MBANK *w = MBANK::instance();
     EXPECT_EQ(MBANK::instance(), w);
     // Bank_DisplayAll ran inside the open event through the view and found this window.
     EXPECT_EQ(w->PrgGrid()->Cell(0, 0), "0");
     EXPECT_EQ(w->PrgGrid()->Cell(99, 0), "99");
     EXPECT_EQ(w->PrgGrid()->Cell(7, 1), A_____A::VOST_PRG[7].name());
+    EXPECT_FALSE(A_____A::VOST_PRG[7].Category().isEmpty());
+    EXPECT_EQ(w->PrgGrid()->Cell(7, 2), A_____A::VOST_PRG[7].Category());   // defaults in before the bank is shown
     EXPECT_EQ(MainWindowView::current().panel(), static_cast<ParamView *>(w->KDC()));
 }
 
@@ -270,6 +278,56 @@ TEST_F(MainWindowTest, KnobTimerFiresInRealTimeAndStops)
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->IntroPanel()->isVisible() || w->TimerIntr()->RunMode() == 0; }, 2000));
 }
 
+TEST_F(MainWindowTest, TimersRunInRealTimeByTheirMode)
+{
+    // Single shot: a slot chosen three times in a row asks once, for the last slot.
+    MBANK *w = MBANK::instance();
+    midi.sent.clear();
+    for (std::int64_t slot : {10, 11, 12}) {
+        A_____A::Cur_PRG = slot;
+        w->TimerReq()->setRunMode(1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->TimerReq()->RunMode() == 0; }, 3000));
+    QList<QByteArray> requests;
+    for (const QByteArray &m : std::as_const(midi.sent))
+        if (m.size() == 17)
+            requests << m;
+    EXPECT_EQ(requests, QList<QByteArray>({SimSynth::dumpRequest(4, 12)}));
+
+    // Repeating: ticks until set to 0, then stops.
+    QObject owner;
+    int ticks = 0;
+    ModeTimer repeating("repeating", 10, 0, &owner);
+    repeating.setAction([&ticks] { ++ticks; });
+    repeating.setRunMode(2);
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 3000));
+    repeating.setRunMode(0);
+    const int stopped = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, stopped);
+
+    // Setting mode 1 again restarts the period; RunMode reads 0 inside the action.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firedAt = -1;
+    int modeInAction = -1;
+    ModeTimer once("once", 600, 0, &owner);
+    once.setAction([&] {
+        firedAt = clock.elapsed();
+        modeInAction = once.RunMode();
+    });
+    once.setRunMode(1);
+    QTest::qWait(200);
+    const qint64 restartedAt = clock.elapsed();
+    once.setRunMode(1);
+    EXPECT_TRUE(QTest::qWaitFor([&firedAt] { return firedAt >= 0; }, 5000));
+    EXPECT_EQ(modeInAction, 0);
+    // Without the restart it would fire about 400 ms after it; Qt's coarse timers may come
+    // up to 5 % early. A loaded machine may have let the first period run out.
+    if (restartedAt < 450)
+        EXPECT_GE(firedAt - restartedAt, 500);
+}
+
 TEST_F(MainWindowTest, TimeOutShowsBoxesFallsBackAndAlwaysClearsTheFlags)
 {
     MBANK *w = MBANK::instance();
@@ -348,6 +406,7 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         {"mnuLDel", "Delete", QKeySequence("Ctrl+D"), "LibrarianMenu", false},
         {"mnuLPaste", "Paste", QKeySequence("Ctrl+Alt+V"), "LibrarianMenu", false},
         {"mnuMS", "MIDI Setup", QKeySequence("Ctrl+M"), "MidiMenu", true},
+        {"OptionsGlobalSettings", "Global Settings", QKeySequence(), "MidiMenu", true},
         {"mnuRecC", "Receive Preset Sound", QKeySequence("Ctrl+U"), "MidiMenu", true},
         {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", true},
         {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", false},
@@ -367,16 +426,84 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         EXPECT_EQ(a->menuRole(), std::string(c.name) == "FileAbout" ? QAction::AboutRole : QAction::NoRole);
     }
     EXPECT_EQ(w->menuItem("OptionsVPiano")->shortcutContext(), Qt::WidgetShortcut);
+    QStringList midiMenu;
+    for (QAction *a : w->menuItem("MidiMenu")->menu()->actions())
+        midiMenu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(midiMenu, QStringList({"MIDI Setup", "Global Settings", "-", "Receive User Bank", "Transmit User Bank", "-",
+                                     "Receive Preset Sound", "-", "Write Current Preset"}));
 
     midi.sent.clear();
     w->menuItem("mnuRecC")->trigger();
     EXPECT_EQ(midi.sent.size(), 1);
     w->menuItem("HelpOnLine")->trigger();
+    A_____A::KdColor = 0;
+    w->menuItem("OptionsGlobalSettings")->trigger();
+    ASSERT_NE(SingleWindow<GLB>::existing(), nullptr);
+    EXPECT_TRUE(GLB::instance()->isVisible());
+    delete SingleWindow<GLB>::existing();
     EXPECT_TRUE(dialogs.shown.contains("url: https://www.vost.example"));
     w->setBankPasteEnabled(true);   // the handler is still missing: stays disabled
     EXPECT_FALSE(w->mnuPaste()->isEnabled());
     w->AddMenuHandler("mnuPaste", [] { return true; });
     EXPECT_TRUE(w->mnuPaste()->isEnabled());
+}
+
+TEST_F(MainWindowTest, PanelInTheWindowAnswersTheMouseDownToTheBytesSent)
+{
+    MBANK *w = MBANK::instance();
+    w->show();
+    KD_Class *kdc = w->KDC();
+    auto mouse = [kdc](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, kdc->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(kdc, &e);
+    };
+    auto click = [&mouse](QPoint at) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    auto centre = [kdc](std::int64_t id) {
+        const VornCnt &r = *kdc->ParC(id);
+        return QPoint(int(r.Left + r.Width / 2), int(r.Top + r.Height / 2));
+    };
+    auto onlyCC = [this](int controller, int value) {
+        ASSERT_EQ(midi.sent.size(), 1);
+        const QByteArray &m = midi.sent[0];
+        ASSERT_EQ(m.size(), 3);
+        EXPECT_EQ(quint8(m[0]) & 0xF0, 0xB0);
+        EXPECT_EQ(quint8(m[1]), controller);
+        EXPECT_EQ(quint8(m[2]), value);
+    };
+
+    // A knob turned to its top with the pointer: one control change, on release.
+    const VornCnt &knob = *kdc->ParC(KD_Param::LfoRate);
+    const QPoint k(int(knob.Left + knob.Width / 2), int(knob.Top + knob.Width / 2));
+    midi.sent.clear();
+    mouse(QEvent::MouseButtonPress, k, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, k + QPoint(400, 0), Qt::NoButton, Qt::LeftButton);   // level, far right
+    mouse(QEvent::MouseMove, k + QPoint(1, 30), Qt::NoButton, Qt::LeftButton);    // just right of straight down
+    EXPECT_TRUE(midi.sent.isEmpty());
+    mouse(QEvent::MouseButtonRelease, k + QPoint(1, 30), Qt::LeftButton, Qt::NoButton);
+    onlyCC(3, 127);
+    EXPECT_EQ(knob.Value, 65535);
+
+    // A selector steps on a click.
+    KD_Module::set_MParV(KD_Param::ModSource, 4);
+    kdc->SetValue(KD_Param::ModSource, 4, false);
+    midi.sent.clear();
+    click(centre(KD_Param::ModSource));
+    EXPECT_EQ(KD_Module::get_MParV(KD_Param::ModSource), 5);
+    EXPECT_EQ(midi.sent.size(), 1);
+    EXPECT_EQ(kdc->statusText(), "Mod Source : OSC 2");   // the compact panel writes its own line
+
+    // A value field opens its menu; the chosen entry is stored and sent.
+    dialogs.menuChoices = {8};
+    dialogs.shown.clear();
+    midi.sent.clear();
+    click(centre(KD_Param::FilterVelSens));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith("menu: "));
+    EXPECT_EQ(KD_Module::get_MParV(KD_Param::FilterVelSens), 8);
+    EXPECT_FALSE(midi.sent.isEmpty());
 }
 
 TEST_F(MainWindowTest, ReturnRunsEditOnlyWhenBoundAndNotFromTheCategoryEditor)
