@@ -107,8 +107,16 @@ QStringList libraryBroken()
 // (rewound each time), so listing it costs no allocation of a directory stream per call.
 void addFilesOf(const QString &folder, const QString &prefix, QStringList &out)
 {
-    static std::map<QString, DIR *> open;
-    DIR *&dir = open[folder];
+    static struct OpenFolders {
+        std::map<QString, DIR *> dirs;
+        ~OpenFolders()
+        {
+            for (const auto &[path, dir] : dirs)
+                if (dir)
+                    ::closedir(dir);
+        }
+    } open;
+    DIR *&dir = open.dirs[folder];
     if (!dir)
         dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
