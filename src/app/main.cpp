@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/SessionEnd.h"
 #include "core/GlobalState.h"
+#include "core/MessageBoxes.h"
 #include "core/QtDialogs.h"
 #include "mainwindow/MBANK.h"
 #include "midi/RtMidiBackend.h"
@@ -20,5 +21,7 @@ int main(int argc, char **argv)
     if (Migration_Module::QUITED)
         return 0;
     MBANK::instance()->show();
+    // A notice from the start-up (a damaged working bank) stays in front of the main window.
+    QObject::connect(MBANK::instance(), &MBANK::firstPainted, &app, &MesX::raiseShown, Qt::SingleShotConnection);
     return app.exec();
 }

@@ -65,7 +65,9 @@ std::optional<QByteArray> read(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Unbuffered: readAll then reads the file's size at once into the result, without
+    // passing every byte through the device's buffer.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)

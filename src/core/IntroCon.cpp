@@ -2,6 +2,7 @@
 
 #include "core/About.h"
 #include "core/CoreWindowKit.h"
+#include "core/MessageBoxes.h"
 #include "core/Pictures.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,8 @@ void IntroCon::TimerStart_Action()
         host->raise();
         host->activateWindow();
     }
+    // A notice the start-up gave stays in front of the window the splash hands over to.
+    MesX::raiseShown();
 }
 
 void IntroCon::TimerClose_Action() { hide(); }

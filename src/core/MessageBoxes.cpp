@@ -155,6 +155,15 @@ void MesX::notify(const QString &text)
     box->activateWindow();
 }
 
+void MesX::raiseShown()
+{
+    MesX *shown = SingleWindow<MesX>::existing();
+    if (!shown || !shown->isVisible())
+        return;
+    shown->raise();
+    shown->activateWindow();
+}
+
 void MesX::setText(const QString &text) { KdBoxes::fitText(this, label_, text); }
 
 void MesX::cmdOK_Action()

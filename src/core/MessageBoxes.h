@@ -51,6 +51,9 @@ public:
     // waits for that one's OK instead of replacing its text, so no notice goes unread; a
     // text that is already showing or waiting is not queued again.
     static void notify(const QString &text);
+    // Brings a notice on screen back in front after a window shown or raised later (the
+    // main window at start-up) covered it; nothing when none is showing.
+    static void raiseShown();
 
     QLabel *Label() const { return label_; }
     // The notice's text; the box grows to show every line of a long one.

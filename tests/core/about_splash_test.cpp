@@ -1,6 +1,7 @@
 // The about window, the splash and the pictures they show.
 #include "core/About.h"
 #include "core/IntroCon.h"
+#include "core/MessageBoxes.h"
 #include "core/Pictures.h"
 #include "support/KdTestEnv.h"
 
@@ -251,6 +252,22 @@ TEST_F(SplashTest, TicksCloseAndHide)
     splash->TimerClose_Action();
     EXPECT_FALSE(splash->isVisible());
     EXPECT_EQ(splash->geometry(), QRect(0, 0, 1016, 700));
+}
+
+// The splash hands over to its host by raising it; a notice from the start-up (a damaged
+// working bank) must stay in front of it, not end up hidden behind the main window.
+TEST_F(SplashTest, HandingOverKeepsANoticeInFront)
+{
+    host.show();
+    splash->ShowIntro(1016, 700);
+    MesX::notify("The damaged file was kept as:\n/prefs/vostkd.dat.damaged");
+    QCoreApplication::processEvents();
+    for (int tick = 1; tick <= 6; ++tick)
+        splash->TimerStart_Action();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), MesX::instance());
+    MesX::instance()->cmdOK_Action();
+    delete MesX::instance();
 }
 
 TEST_F(SplashTest, ClickIsSwallowedAndHideMeHidesAtOnce)

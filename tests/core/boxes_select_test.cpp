@@ -114,8 +114,12 @@ TEST_F(BoxTest, EveryLineOfALongTextIsShownWhole)
     const QString noCopy = "The saved user bank could not be read whole; the presets it lacked were replaced by "
                            "the default preset.\nNo copy of the damaged file could be kept:\n" + deepPath;
     const QString unsaved = "These could not be saved:\nvostkd.ini\nvostkd.dat\nbrskdv.ini\n\nQuit anyway?";
-    const QString factory = "The factory bank file is missing or damaged:\n" + deepPath;
-    for (const QString &text : {damaged, noCopy, unsaved, factory, QString("Could not write file:\n") + deepPath}) {
+    const QString factory = "The factory bank file is missing or damaged:\n" + deepPath + "\nThe bank was not changed.";
+    const QString refused = "100 presets of this file could not be added to the library\n"
+                            "(its category is full, or its data is damaged).";
+    for (const QString &text : {damaged, noCopy, unsaved, factory, refused, QString("Could not write file:\n") + deepPath,
+                                QString("Would you like to save changes to the library?"),
+                                QString("Couldn't create a MIDI Client...")}) {
         SCOPED_TRACE(text.toStdString());
         MesX::notify(text);
         MesX *x = MesX::instance();

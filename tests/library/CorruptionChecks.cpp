@@ -15,7 +15,17 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
+#include <map>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace corruption {
 namespace {
@@ -42,20 +52,28 @@ void fillRecognisableBank()
         A_____A::VOST_PRG[n] = bank[std::size_t(n)];
 }
 
-QByteArray userBank()
+// Snapshots that share the images' data: taking one copies no bytes, comparing two is a
+// memcmp per preset.
+using BankSnapshot = std::array<QByteArray, 100>;
+using LibrarySnapshot = std::array<QList<QByteArray>, Vost_Lib_Module::Categories>;
+
+BankSnapshot userBank()
 {
-    QByteArray all;
+    BankSnapshot all;
     for (int n = 0; n <= 99; ++n)
-        all += A_____A::VOST_PRG[n].Data + '|';
+        all[std::size_t(n)] = A_____A::VOST_PRG[n].Data;
     return all;
 }
 
-QByteArray library()
+LibrarySnapshot library()
 {
-    QByteArray all;
-    for (int c = 0; c < Vost_Lib_Module::Categories; ++c)
+    LibrarySnapshot all;
+    for (int c = 0; c < Vost_Lib_Module::Categories; ++c) {
+        QList<QByteArray> &items = all[std::size_t(c)];
+        items.reserve(Vost_Lib_Module::LIB_SIZE(c));
         for (int i = 0; i < Vost_Lib_Module::LIB_SIZE(c); ++i)
-            all += QByteArray::number(c) + ':' + Vost_Lib_Module::LIB_VOST(c, i).Data + '|';
+            items << Vost_Lib_Module::LIB_VOST(c, i).Data;
+    }
     return all;
 }
 
@@ -84,21 +102,71 @@ QStringList libraryBroken()
     return out;
 }
 
+#ifdef Q_OS_UNIX
+// The regular files' names in one folder. The folder stays open from one call to the next
+// (rewound each time), so listing it costs no allocation of a directory stream per call.
+void addFilesOf(const QString &folder, const QString &prefix, QStringList &out)
+{
+    static struct OpenFolders {
+        std::map<QString, DIR *> dirs;
+        ~OpenFolders()
+        {
+            for (const auto &[path, dir] : dirs)
+                if (dir)
+                    ::closedir(dir);
+        }
+    } open;
+    DIR *&dir = open.dirs[folder];
+    if (!dir)
+        dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    ::rewinddir(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
+            out << prefix + QFile::decodeName(e->d_name);
+    }
+}
+#else
+void addFilesOf(const QString &folder, const QString &prefix, QStringList &out)
+{
+    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        out << prefix + fi.fileName();
+}
+#endif
+
 QStringList filesIn(const QString &folder)
 {
     QStringList out;
-    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-        out << fi.fileName();
-    for (const QFileInfo &fi : QDir(folder + "Kestle Dorran Editor").entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-        out << "Kestle Dorran Editor/" + fi.fileName();
+    addFilesOf(folder, QString(), out);
+    addFilesOf(folder + "Kestle Dorran Editor", QStringLiteral("Kestle Dorran Editor/"), out);
     out.sort();
     return out;
 }
 
-QByteArray readFileBytes(const QString &path)
+// Whether the file at path holds exactly bytes; read into a buffer kept between calls.
+bool fileHolds(const QString &path, const QByteArray &bytes)
 {
+#ifdef Q_OS_UNIX
+    static std::vector<char> buffer;
+    buffer.resize(std::size_t(bytes.size()) + 1);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::size_t got = 0;
+    for (ssize_t n; got < buffer.size() && (n = ::read(fd, buffer.data() + got, buffer.size() - got)) > 0;)
+        got += std::size_t(n);
+    ::close(fd);
+    return got == std::size_t(bytes.size()) && std::memcmp(buffer.data(), bytes.constData(), got) == 0;
+#else
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
+#endif
 }
 
 template <typename F>
@@ -210,7 +278,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     put(file, bytes);
     fillRecognisableBank();
     A_____A::VOST_PRG[50].Data = "not a preset";   // a target that is not all-valid must stay as it was
-    const QByteArray bankBefore = userBank();
+    const BankSnapshot bankBefore = userBank();
     const QStringList filesBefore = filesIn(folder);
     const bool bankLoaded = noEscape([&] { return ZZZZA::Load_Vost_File(file); }, broken, "Load_Vost_File");
     if (bankLoaded != BankFormat::parseBankFile(bytes).images.has_value())
@@ -223,14 +291,14 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     if (loadedStatus != bankLoaded)
         broken << "\" Loaded: \" shown for a refused bank file, or missing after a load";
 
-    if (filesIn(folder) != filesBefore || readFileBytes(file) != bytes)
+    if (filesIn(folder) != filesBefore || !fileHolds(file, bytes))
         broken << "loading a bank file wrote a file";
 
     // The same bytes into the library.
     view.statusHistory.clear();
     Vost_Lib_Module::resetLibrary();
     Vost_Lib_Module::AddPresetToLibLg(fixtures::preset("Kept", 3), 3);
-    const QByteArray libBefore = library();
+    const LibrarySnapshot libBefore = library();
     const bool libLoaded = noEscape([&] { return ZZZZA::Load_VostLib_File(file); }, broken, "Load_VostLib_File");
     if (libLoaded != LibraryFormat::parseLibraryFile(bytes).entries.has_value())
         broken << "Load_VostLib_File and the library parser disagree";
@@ -240,7 +308,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     if (!view.statusHistory.filter(QStringLiteral(" Loaded: ")).isEmpty() != libLoaded)
         broken << "\" Loaded: \" shown for a refused library file, or missing after a load";
 
-    if (filesIn(folder) != filesBefore || readFileBytes(file) != bytes)
+    if (filesIn(folder) != filesBefore || !fileHolds(file, bytes))
         broken << "loading a library file wrote a file";
 
     // The same bytes as the working bank.
@@ -258,7 +326,7 @@ QStringList checkLoaders(const QByteArray &bytes, const QString &folder)
     added.removeAll(QStringLiteral("Kestle Dorran Editor/vostkd.dat.damaged"));
     if (!added.isEmpty())
         broken << "files written besides the damaged copy: " + added.join(", ");
-    if (readFileBytes(working) != bytes)
+    if (!fileHolds(working, bytes))
         broken << "the working bank file was changed at start-up";
 
     return broken;

@@ -1,0 +1,63 @@
+// The editor's start-up as a separate process, for tests that signal, kill or time it. The
+// real application object, start-up list and session end; scripted dialogs (what the start-up
+// showed is printed, one box a line) and a fake MIDI back end, so nothing waits for a user.
+//   session_child start      runs the start-up, prints "started model=N", saves settings, exits
+//   session_child edit       runs the start-up, renames slot 7 to "EDITED", prints "ready",
+//                            then waits in the event loop for the session's end
+//   session_child saveloop   runs the start-up, then writes the working bank over and over:
+//                            generation g is SaveLoopSize bytes of 'a' + g % 26; prints "saving"
+
+#include "app/App.h"
+#include "app/SessionEnd.h"
+#include "core/AtomicFile.h"
+#include "core/GlobalState.h"
+#include "core/Paths.h"
+#include "core/SelectKD.h"
+#include "core/Settings.h"
+#include "protocol/PresetState.h"
+#include "support/FakeMidiBackend.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+constexpr qsizetype SaveLoopSize = 4 * 1024 * 1024;
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    App app(argc, argv);
+    ScriptedDialogs dialogs;
+    FakeMidiBackend midi;
+    SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(1); };
+
+    SessionEnd::install(&app);
+    App::Event_Open();
+    for (const QString &s : dialogs.shown)
+        say(s);
+    say(QStringLiteral("started model=%1").arg(A_____A::KDModel));
+
+    if (mode == QLatin1String("edit")) {
+        A_____A::VOST_PRG[7].SetName(QStringLiteral("EDITED"));
+        say(QStringLiteral("ready"));
+        return app.exec();
+    }
+    if (mode == QLatin1String("saveloop")) {
+        const QString path = Additions_Module::Path_EditorData();
+        for (int g = 0;; ++g) {
+            AtomicFile::write(path, QByteArray(SaveLoopSize, char('a' + g % 26)));
+            if (g == 0)
+                say(QStringLiteral("saving"));
+        }
+    }
+    say(QStringLiteral("settings saved=%1").arg(Additions_Module::ReadWriteIni(QStringLiteral("W")) ? 1 : 0));
+    return 0;
+}
