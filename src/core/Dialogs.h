@@ -14,6 +14,12 @@ public:
 
     // System box with Yes and No (Yes default) and the question icon; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
+    // System box with Yes, No and Cancel (Yes default) and the question icon.
+    enum class YesNoCancel { Cancel, Yes, No };
+    virtual YesNoCancel askYesNoCancel(const QString &text)
+    {
+        return askYesNo(text) ? YesNoCancel::Yes : YesNoCancel::Cancel;
+    }
     // The program's three-button question box: 0 "&Cancel", 1 "&OK", 2 "&NO". The answer
     // is also left in A_____A::OKselect, as the box's buttons do.
     virtual int questionBox(const QString &text) = 0;

@@ -6,6 +6,7 @@
 class QtDialogs : public Dialogs {
 public:
     bool askYesNo(const QString &text) override;
+    YesNoCancel askYesNoCancel(const QString &text) override;
     int questionBox(const QString &text) override;
     void messageBox(const QString &text) override;
     void okBox(const QString &text) override;

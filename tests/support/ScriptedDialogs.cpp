@@ -34,6 +34,12 @@ bool ScriptedDialogs::askYesNo(const QString &text)
     return yesNo.isEmpty() ? false : yesNo.takeFirst();
 }
 
+Dialogs::YesNoCancel ScriptedDialogs::askYesNoCancel(const QString &text)
+{
+    shown << QStringLiteral("yesnocancel: ") + text;
+    return yesNoCancel.isEmpty() ? YesNoCancel::Cancel : yesNoCancel.takeFirst();
+}
+
 int ScriptedDialogs::questionBox(const QString &text)
 {
     shown << QStringLiteral("question: ") + text;

@@ -15,12 +15,13 @@ public:
 
     // Answers, used front first; when a queue is empty the default answer is given.
     QList<bool> yesNo;          // default: false (No)
+    QList<YesNoCancel> yesNoCancel;   // default: Cancel
     QList<int> questions;       // default: 0 (Cancel); also left in A_____A::OKselect
     QStringList openPaths;      // default: empty (cancelled)
     QStringList savePaths;      // default: empty (cancelled)
     QList<int> menuChoices;     // default: -1 (dismissed)
 
-    // What was shown, in order, each entry led by the box that showed it: "yesno: text",
+    // What was shown, in order, each entry led by the box that showed it: "yesno: text", "yesnocancel: text",
     // "question: text", "message: text" (the program's message box), "ok: text" (the
     // platform's plain OK box), "open: title", "save: title", "menu: a|b|c", "url: address", "beep".
     QStringList shown;
@@ -31,6 +32,7 @@ public:
     QStringList messages(Box box) const;   // the texts one of them showed
 
     bool askYesNo(const QString &text) override;
+    YesNoCancel askYesNoCancel(const QString &text) override;
     int questionBox(const QString &text) override;
     void messageBox(const QString &text) override;
     void okBox(const QString &text) override;
