@@ -11,12 +11,24 @@ QString Dialog_Load(const QString &title, const QString &filter, const QString &
     return Dialogs::current().openFile(title, filter, checkFileName(suggested));
 }
 
-QString Dialog_Save(const QString &title, const QString &filter, const QString &suggested, const QString &defaultExt)
+namespace {
+// ".ext" of a filter part "Name (*.ext)"; empty when it names none.
+QString extensionOf(const QString &filterPart)
 {
-    const QString chosen = Dialogs::current().saveFile(title, filter, checkFileName(suggested));
+    const qsizetype star = filterPart.lastIndexOf(QStringLiteral("(*."));
+    const qsizetype close = star < 0 ? -1 : filterPart.indexOf(QLatin1Char(')'), star);
+    return close < 0 ? QString() : filterPart.mid(star + 2, close - star - 2);
+}
+} // namespace
+
+QString Dialog_Save(const QString &title, const QString &filter, const QString &suggested)
+{
+    QString chosenFilter;
+    const QString chosen = Dialogs::current().saveFileWithFilter(title, filter, checkFileName(suggested), chosenFilter);
     if (chosen.isEmpty())
         return {};
-    return defaultExt.isEmpty() ? chosen : QRN_FileM_Module::withDefaultExtension(chosen, defaultExt);
+    const QString ext = extensionOf(chosenFilter);
+    return ext.isEmpty() ? chosen : QRN_FileM_Module::withDefaultExtension(chosen, ext);
 }
 
 QByteArray Load_Binary_File(const QString &path)
@@ -34,10 +46,9 @@ void reportWriteFailure(const QString &path)
     Dialogs::current().messageBox(QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + path);
 }
 
-bool File_Save_As(const QByteArray &data, const QString &title, const QString &filter, const QString &suggested,
-                  const QString &defaultExt)
+bool File_Save_As(const QByteArray &data, const QString &title, const QString &filter, const QString &suggested)
 {
-    const QString path = Dialog_Save(title, filter, suggested, defaultExt);
+    const QString path = Dialog_Save(title, filter, suggested);
     if (path.isEmpty())
         return false;
     const bool ok = QRN_FileM_Module::Save_File(path, data);

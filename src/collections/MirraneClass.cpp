@@ -248,8 +248,7 @@ bool MirraneClass::File_Save_Set()
     if (!ACTIVE)
         return false;
     const KD_FileType &type = KD_FileTypes::BankCollection();
-    const QString path = FileH::Dialog_Save(QStringLiteral("Save Preset Banks Collection"), type.filter(), QString(),
-                                            QLatin1Char('.') + type.bareExtension());
+    const QString path = FileH::Dialog_Save(QStringLiteral("Save Preset Banks Collection"), type.filter(), QString());
     if (path.isEmpty())
         return false;
     if (uCount < 0)
@@ -704,7 +703,7 @@ void MirraneClass::menu_ExportBank(int)
     const KD_FileType &syx = KD_FileTypes::ApplicationVostSyx();
     const KD_FileType &vkd = KD_FileTypes::ApplicationVostvkd();
     const QString path = FileH::Dialog_Save(QStringLiteral("Save ") + NewRejModule::SYNTH_NAME + QStringLiteral(" Preset Bank"),
-                                            KD_FileTypes::joinFilters({&syx, &vkd}), suggested, QString());
+                                            KD_FileTypes::joinFilters({&syx, &vkd}), suggested);
     if (path.isEmpty())
         return;
     bool ok = false;

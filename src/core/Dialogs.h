@@ -31,6 +31,14 @@ public:
     // File dialogs: the chosen path, or empty when cancelled. filter as Qt's name filters.
     virtual QString openFile(const QString &title, const QString &filter, const QString &startPath) = 0;
     virtual QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) = 0;
+    // The save dialog that also gives the filter the user chose (one of filter's ";;" parts).
+    // Seams without it report the first.
+    virtual QString saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                       QString &chosenFilter)
+    {
+        chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+        return saveFile(title, filter, suggestedPath);
+    }
     // Pop-up menu at the mouse moved by (dx, dy): index of the chosen item or -1. An item
     // "-" is a separator that still takes its index.
     virtual int popupMenu(const QStringList &items, int dx, int dy) = 0;

@@ -66,6 +66,13 @@ QString QtDialogs::saveFile(const QString &title, const QString &filter, const Q
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
 }
 
+QString QtDialogs::saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                      QString &chosenFilter)
+{
+    chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter, &chosenFilter);
+}
+
 namespace {
 int execMenu(const QStringList &items, const QPoint &at)
 {

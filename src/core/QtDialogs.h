@@ -13,6 +13,8 @@ public:
     void openUrl(const QString &url) override;
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
+    QString saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                               QString &chosenFilter) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;
     int popupMenuAt(const QStringList &items, const QPoint &screenPos) override;
     void beep() override;

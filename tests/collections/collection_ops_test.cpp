@@ -271,7 +271,8 @@ TEST_F(ShownBankTest, ExportWritesSysexOrABankFileByItsExtension)
     AppWiring::installViews();
     KD_Module::Load_Dorran();
     MirraneClass &m = named();
-    dialogs.savePaths = {prefsDir() + "out.syx", prefsDir() + "out.VKD"};
+    dialogs.savePaths = {prefsDir() + "out.syx", prefsDir() + "out.VKD", prefsDir() + "plain"};
+    dialogs.saveFilterChoices = {0, 1, 1};
     m.menu_ExportBank(0);
     EXPECT_EQ(dialogs.lastSuggestedPath, "Named");
     EXPECT_EQ(dialogs.shown.last(), "save: Save " + NewRejModule::SYNTH_NAME + " Preset Bank");
@@ -296,6 +297,9 @@ TEST_F(ShownBankTest, ExportWritesSysexOrABankFileByItsExtension)
     m.menu_LoadBankFromFromFile();
     ASSERT_EQ(m.uCount, 1);
     EXPECT_EQ(m.DATA[1], m.DATA[0]);
+    // A name without extension gets the chosen type's.
+    m.menu_ExportBank(0);
+    EXPECT_TRUE(BankFormat::parseBankFile(readFile(prefsDir() + "plain.vkd")).images);
 
     m.MIRR_P[40].Data.chop(1);
     dialogs.shown.clear();

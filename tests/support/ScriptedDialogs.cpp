@@ -76,6 +76,14 @@ QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, c
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
 }
 
+QString ScriptedDialogs::saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                            QString &chosenFilter)
+{
+    const int index = saveFilterChoices.isEmpty() ? 0 : saveFilterChoices.takeFirst();
+    chosenFilter = filter.section(QStringLiteral(";;"), index, index);
+    return saveFile(title, filter, suggestedPath);
+}
+
 int ScriptedDialogs::popupMenu(const QStringList &items, int, int)
 {
     shown << QStringLiteral("menu: ") + items.join(QLatin1Char('|'));

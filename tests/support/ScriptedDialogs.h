@@ -19,6 +19,7 @@ public:
     QList<int> questions;       // default: 0 (Cancel); also left in A_____A::OKselect
     QStringList openPaths;      // default: empty (cancelled)
     QStringList savePaths;      // default: empty (cancelled)
+    QList<int> saveFilterChoices;   // index of the filter chosen with a save path; default 0
     QList<int> menuChoices;     // default: -1 (dismissed)
 
     // What was shown, in order, each entry led by the box that showed it: "yesno: text", "yesnocancel: text",
@@ -38,6 +39,8 @@ public:
     void okBox(const QString &text) override;
     QString openFile(const QString &title, const QString &filter, const QString &startPath) override;
     QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) override;
+    QString saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                               QString &chosenFilter) override;
     int popupMenu(const QStringList &items, int dx, int dy) override;
     int popupMenuAt(const QStringList &items, const QPoint &screenPos) override;
     void beep() override;
