@@ -5,6 +5,11 @@
 #include "core/GlobalState.h"
 #include "core/Migration_Module.h"
 #include "core/SelectKD.h"
+#include "mainwindow/MBANK.h"
+#include "protocol/Mirrane_Module.h"
+#include "support/FakeMirraneList.h"
+
+#include <QCoreApplication>
 #include "library/LibraryFixtures.h"
 #include "CollectionFixtures.h"
 #include "support/KdTestEnv.h"
@@ -70,4 +75,24 @@ TEST_F(CollectionStartupTest, AFailedCollectionWriteIsNamedAtQuit)
     dialogs.yesNo = {true, false};
     EXPECT_TRUE(Migration_Module::QuitApp());
     EXPECT_EQ(dialogs.shown.last(), "yesno: These could not be saved:\nrtq7mirranebanks.dat\n\nQuit anyway?");
+}
+
+TEST_F(CollectionStartupTest, ACollectionRequestWithoutReplyIsDroppedAtTheTimeOut)
+{
+    start();
+    MirraneClass &m = *FileH::MrC;
+    FakeMirraneList banks, presets;
+    m.ACTIVE = true;
+    m.populate(&banks, &presets);
+    presets.selectOnly(5);
+    m.assert_BP();
+    const QByteArray before = m.DATA[0];
+    dialogs.shown.clear();
+    m.menu_EditAddCurrentProgram();
+    EXPECT_TRUE(Mirrane_Module::WRITE_ADD_toMIRR);
+    MBANK::instance()->TimerED_Action();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Check connection."});
+    EXPECT_FALSE(Mirrane_Module::WRITE_ADD_toMIRR);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.DATA[0], before);
 }

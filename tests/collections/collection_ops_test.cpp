@@ -5,6 +5,7 @@
 #include "app/Wiring.h"
 #include "library/BankFormat.h"
 #include "library/LibraryFiles.h"
+#include "library/QRN_FileM_Module.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/Mirrane_Module.h"
@@ -305,4 +306,16 @@ TEST_F(ShownBankTest, ExportWritesSysexOrABankFileByItsExtension)
     dialogs.shown.clear();
     m.menu_ExportBank(0);
     EXPECT_EQ(dialogs.shown, QStringList{"message: Program Bank not complete!"});
+}
+
+TEST_F(ShownBankTest, SaveBankAsWritesTheShownCollectionBank)
+{
+    AppWiring::installViews();
+    MirraneClass &m = named();
+    dialogs.savePaths = {prefsDir() + "shown"};
+    ASSERT_TRUE(QRN_FileM_Module::Save_File_As(QRN_FileM_Module::FileDialogKind::MirraneBankSave, "Named"));
+    const auto back = BankFormat::parseBankFile(readFile(prefsDir() + "shown.vkd"));
+    ASSERT_TRUE(back.images);
+    for (int j = 0; j < 100; ++j)
+        EXPECT_EQ((*back.images)[j], m.DATA[0].mid(j * 169, 169)) << j;
 }
