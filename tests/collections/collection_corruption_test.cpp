@@ -1,22 +1,12 @@
 // Damaged collection files, made by mutating valid ones with a seeded generator. Run with
 // KD_CORRUPTION_SEED=n to repeat a failing run; the seed is printed with every failure.
 #include "collections/CollectionFormat.h"
+#include "CollectionChecks.h"
 #include "CollectionTestEnv.h"
 
-#include <QDirIterator>
 #include <QRandomGenerator>
 
 namespace {
-QByteArray validFile(QRandomGenerator &rng, int banks)
-{
-    QByteArray f;
-    QByteArray names;
-    for (int i = 0; i < banks; ++i) {
-        f += bank(int(rng.bounded(1000)));
-        names += "Bank " + QByteArray::number(i) + "\r\n";
-    }
-    return f + "endofbanks" + names;
-}
 
 QByteArray mutate(QRandomGenerator &rng, QByteArray f)
 {
@@ -43,45 +33,8 @@ class CollectionCorruptionTest : public CollectionTest {
 protected:
     void check(const QByteArray &f)
     {
-        // As a collection file from the menu.
-        MirraneClass &m = shown();
-        const std::vector<QByteArray> data = m.DATA, names = m.BANK_NAME;
-        const int count = m.uCount;
-        writeFile(prefsDir() + "x.kd_banks", f);
-        dialogs.yesNoCancel = {Dialogs::YesNoCancel::No};
-        dialogs.openPaths = {prefsDir() + "x.kd_banks"};
-        const auto parsed = CollectionFormat::parse(f);
-        m.menu_FileLoadBankCollectionFile();
-        if (!parsed.collection) {
-            EXPECT_EQ(m.uCount, count);
-            EXPECT_TRUE(m.DATA == data && m.BANK_NAME == names);
-        } else {
-            ASSERT_LE(m.uCount, 1000);
-            ASSERT_EQ(m.uCount + 1, parsed.collection->banks.size());
-            for (int i = 0; i <= m.uCount; ++i) {
-                EXPECT_EQ(m.DATA[i], f.mid(qsizetype(i) * 16900, 16900));
-                EXPECT_FALSE(m.BANK_NAME[i].contains('\r'));
-            }
-            ASSERT_TRUE(m.PreSave_MIRRANE(prefsDir() + "again.kd_banks"));
-            const auto again = CollectionFormat::parse(readFile(prefsDir() + "again.kd_banks"));
-            ASSERT_TRUE(again.collection);
-            EXPECT_EQ(again.collection->banks, parsed.collection->banks);
-            EXPECT_EQ(again.collection->names, parsed.collection->names);
-        }
-        // As the data file at start: nothing written but a ".damaged" copy.
-        QDir(prefsDir() + "Kestle Dorran Editor").removeRecursively();
-        writeData(f);
-        dialogs.shown.clear();
-        start();
-        QStringList files;
-        for (QDirIterator it(prefsDir() + "Kestle Dorran Editor", QDir::Files); it.hasNext();)
-            files << QFileInfo(it.next()).fileName();
-        files.sort();
-        if (!parsed.collection && !f.isEmpty())
-            EXPECT_EQ(files, (QStringList{"rtq7mirranebanks.dat", "rtq7mirranebanks.dat.damaged"}));
-        else
-            EXPECT_EQ(files, QStringList{"rtq7mirranebanks.dat"});
-        EXPECT_EQ(readFile(dataPath()), f);
+        const QStringList broken = collectionChecks::check(f, prefsDir());
+        EXPECT_TRUE(broken.isEmpty()) << broken.join("; ").toStdString();
     }
 };
 
@@ -92,12 +45,13 @@ TEST_F(CollectionCorruptionTest, MutatedFilesAreRefusedWholeOrReadConsistently)
     SCOPED_TRACE("KD_CORRUPTION_SEED=" + std::to_string(seed));
     QRandomGenerator rng(seed);
     for (int round = 0; round < 150; ++round) {
-        QByteArray f = validFile(rng, 1 + int(rng.bounded(4)));
+        const QList<QByteArray> seeds = collectionChecks::seeds();
+        QByteArray f = seeds[int(rng.bounded(quint32(seeds.size())))];
         for (int k = 1 + int(rng.bounded(3)); k > 0; --k)
             f = mutate(rng, f);
         SCOPED_TRACE("round " + std::to_string(round));
         check(f);
-        if (HasFatalFailure())
+        if (HasFailure())
             return;
     }
 }
