@@ -294,3 +294,18 @@ TEST(CollectionFileHelpers, LoadBinaryFileReadsOnlyRegularFilesUpToTheCap)
     EXPECT_TRUE(FileH::Load_Binary_File(d + "fifo").isEmpty());
 #endif
 }
+
+TEST_F(CollectionTest, AnOverLimitFileFromTheMenuIsNamedAndNotLoaded)
+{
+    MirraneClass &m = shown();
+    QByteArray f;
+    f.reserve(1002 * 16900 + 10);
+    for (int i = 0; i < 1002; ++i)
+        f += bank(1);
+    writeFile(prefsDir() + "big.kd_banks", f + "endofbanks");
+    dialogs.yesNoCancel = {Dialogs::YesNoCancel::No};
+    dialogs.openPaths = {prefsDir() + "big.kd_banks"};
+    m.menu_FileLoadBankCollectionFile();
+    EXPECT_EQ(m.uCount, 0);
+    EXPECT_EQ(dialogs.messages(), QStringList{"This collection file holds more than 1001 banks and was not loaded."});
+}

@@ -83,3 +83,30 @@ TEST_F(CollectionSynthTest, WithoutAReplyNothingIsStored)
     EXPECT_TRUE(Mirrane_Module::WRITE_ADD_toMIRR);   // pending until the main window's time-out
     EXPECT_EQ(m.DATA[0], before);
 }
+
+TEST_F(CollectionSynthTest, EditSendsTheSlotAndAPendingRequestStoresIt)
+{
+    MirraneClass &m = shown();
+    QByteArray source;
+    for (int s = 0; s < 100; ++s)
+        source += fixtures::preset(QString("Slot %1").arg(s), s % 24, s).Data;
+    m.add_Bank(source, "Source");
+    presets.selectOnly(20);
+    m.assert_BP();
+    m.Send_and_edit();
+    FakeMidiBackend::flush();
+    EXPECT_EQ(synth.editBuffer, m.MIRR_P[20].Data);
+    EXPECT_EQ(KD_Module::PackVost(), m.MIRR_P[20].Data);
+
+    // A pending collection request is served by the preset EDIT sends; it is stored where
+    // the current slot is when the store runs.
+    midi.closeOutput();
+    Mirrane_Module::WRITE_ADD_toMIRR = true;
+    dialogs.yesNoCancel = {Dialogs::YesNoCancel::Yes};
+    const QByteArray sent = m.MIRR_P[20].Data;
+    m.Send_and_edit();
+    presets.selectOnly(21);
+    m.assert_BP();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.DATA[1].mid(21 * 169, 169), sent);
+}
