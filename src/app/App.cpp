@@ -3,6 +3,7 @@
 #include "app/Subsystems.h"
 #include "app/Wiring.h"
 
+#include "collections/MirraneClass.h"
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
@@ -88,6 +89,8 @@ std::vector<App::Step> App::startupSteps()
                      slot.INITIALIZE();
          }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
+        // The bank collection, read from its data file.
+        {QStringLiteral("MrC"), [] { FileH::createMrC(); }},
         // What the protocol and the library reach above themselves (app/Wiring.h).
         {QStringLiteral("Views"), [] {
              AppWiring::installViews();
@@ -113,6 +116,7 @@ std::vector<App::SaveStep> App::quitSaveSteps()
     return {
         {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
         {QStringLiteral("vostkd.dat"), [] { return Vost_File_Load_Module::PreSave_Vost(); }},
+        {QStringLiteral("rtq7mirranebanks.dat"), [] { return !FileH::MrC || FileH::MrC->saveAtQuit(); }},
         // Last: writes "brskdv.ini", then closes the ports and the MIDI client; a user who
         // stays after another step failed gets MIDI back.
         {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }, [] { Module_MIDI::MIDI_INITIALIZE(); }},

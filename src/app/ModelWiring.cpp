@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "collections/MirraneClass.h"
+#include "library/LibraryViews.h"
 #include "library/Vost_Lib_Module.h"
 #include "midi/MidiViews.h"
 #include "params/ControllerInput.h"
@@ -12,6 +14,20 @@ namespace {
 struct ProgramInputTargets final : InputTargets {
     void ActiveSensing(std::int64_t controller, std::int64_t value) override { KD_Module::ActiveSensing(controller, value); }
     void Libra_AddCurrent() override { Vost_Lib_Module::Libra_AddCurrent(); }
+    bool MrC_EXE_AddCurrentProg(const QString &name, std::int64_t category, bool ask) override
+    {
+        return FileH::MrC_EXE_AddCurrentProg(name, category, ask);
+    }
+};
+
+// The bank the collection shows, for the bank-file writer and the transmit window.
+struct CollectionShownBank final : MirraneView {
+    Vost_Prog MIRR_P(int slot) const override
+    {
+        if (!FileH::MrC || slot < 0 || slot >= MirraneClass::Slots)
+            return {};
+        return FileH::MrC->MIRR_P[slot];
+    }
 };
 
 struct SysexFilterInput final : MidiInputView {
@@ -23,6 +39,8 @@ void installViews()
 {
     static ProgramInputTargets targets;
     InputTargets::install(&targets);
+    static CollectionShownBank shownBank;
+    MirraneView::install(&shownBank);
 }
 
 void installSynthInput()

@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "collections/Join.h"
 #include "core/Join.h"
 #include "core/Reset.h"
 #include "library/Join.h"
@@ -23,6 +24,7 @@ void joinModelSubsystems()
     joinLibrary();
     joinPanel();
     joinTransfer();
+    joinCollections();
     joinMainWindow();
 }
 

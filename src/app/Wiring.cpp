@@ -132,6 +132,7 @@ struct UpdaterWindow final : UpdaterView {
 
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
+    void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
 };
 } // namespace
 

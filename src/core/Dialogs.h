@@ -14,6 +14,12 @@ public:
 
     // System box with Yes and No (Yes default) and the question icon; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
+    // System box with Yes, No and Cancel (Yes default) and the question icon.
+    enum class YesNoCancel { Cancel, Yes, No };
+    virtual YesNoCancel askYesNoCancel(const QString &text)
+    {
+        return askYesNo(text) ? YesNoCancel::Yes : YesNoCancel::Cancel;
+    }
     // The program's three-button question box: 0 "&Cancel", 1 "&OK", 2 "&NO". The answer
     // is also left in A_____A::OKselect, as the box's buttons do.
     virtual int questionBox(const QString &text) = 0;
@@ -25,6 +31,14 @@ public:
     // File dialogs: the chosen path, or empty when cancelled. filter as Qt's name filters.
     virtual QString openFile(const QString &title, const QString &filter, const QString &startPath) = 0;
     virtual QString saveFile(const QString &title, const QString &filter, const QString &suggestedPath) = 0;
+    // The save dialog that also gives the filter the user chose (one of filter's ";;" parts).
+    // Seams without it report the first.
+    virtual QString saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                       QString &chosenFilter)
+    {
+        chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+        return saveFile(title, filter, suggestedPath);
+    }
     // Pop-up menu at the mouse moved by (dx, dy): index of the chosen item or -1. An item
     // "-" is a separator that still takes its index.
     virtual int popupMenu(const QStringList &items, int dx, int dy) = 0;

@@ -22,6 +22,18 @@ bool QtDialogs::askYesNo(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::YesNoCancel QtDialogs::askYesNoCancel(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return YesNoCancel::Yes;
+    case QMessageBox::No: return YesNoCancel::No;
+    default: return YesNoCancel::Cancel;
+    }
+}
+
 void QtDialogs::okBox(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
@@ -52,6 +64,13 @@ QString QtDialogs::openFile(const QString &title, const QString &filter, const Q
 QString QtDialogs::saveFile(const QString &title, const QString &filter, const QString &suggestedPath)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
+QString QtDialogs::saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                      QString &chosenFilter)
+{
+    chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter, &chosenFilter);
 }
 
 namespace {

@@ -11,6 +11,8 @@ class TransmitWindowView : public View<TransmitWindowView> {
 public:
     // M_TRN.ShowTransBank: the window for the whole user bank.
     virtual void ShowTransBank() {}
+    // M_TRN.ShowTransMirr: the window for the bank the Mirrane Banks window shows.
+    virtual void ShowTransMirr() {}
 };
 
 // The preset genetics window (Gene).

@@ -50,11 +50,9 @@ const KD_FileType *fileTypeOfKind(FileDialogKind kind)
 
 QString withDefaultExtension(const QString &path, const QString &defaultExt)
 {
-    const QString ext4 = defaultExt.left(4);
-    const QString tail = path.right(4);
-    if (tail.compare(ext4, Qt::CaseInsensitive) != 0 && tail.compare(defaultExt.right(4), Qt::CaseInsensitive) != 0)
-        return path + ext4;
-    return path;
+    if (path.endsWith(defaultExt, Qt::CaseInsensitive))
+        return path;
+    return path + defaultExt;
 }
 
 bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggestedName)

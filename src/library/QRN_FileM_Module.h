@@ -50,7 +50,7 @@ bool Load_File_As(FileDialogKind kind, const QString &suggestedName);
 // direction 1 open, 2 save; true when the user chose a file.
 bool Set_FileDial(FileDialogKind kind, int direction, const QString &suggestedName);
 bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggestedName);
-// Appends the first 4 bytes of defaultExt unless the path already ends in it (any case).
+// Appends defaultExt unless the path already ends in it (any case).
 QString withDefaultExtension(const QString &path, const QString &defaultExt);
 
 // The whole file as bytes; empty when it is missing, empty, not a regular file or unreadable.

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Subsystems.h"
+#include "collections/MirraneClass.h"
 #include "app/Wiring.h"
 #include "core/GlobalState.h"
 #include "core/MenuBarApp.h"
@@ -106,6 +107,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     Mirrane_Module::WRITE_ADD_toWRITE = Mirrane_Module::WRITE_ADD_toLIB = Mirrane_Module::WRITE_ADD_toMIRR = true;
     Migration_Module::QUITED = true;
     Midi_KD_Module::midimex = "partial";
+    FileH::MrC = std::make_unique<MirraneClass>();
 
     resetAllGlobalState();
 
@@ -122,6 +124,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     EXPECT_FALSE(Mirrane_Module::WRITE_ADD_toWRITE || Mirrane_Module::WRITE_ADD_toLIB || Mirrane_Module::WRITE_ADD_toMIRR);
     EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_TRUE(Midi_KD_Module::midimex.isEmpty());
+    EXPECT_FALSE(FileH::MrC) << "the collection is made again at the next start";
 }
 
 TEST(Reset, StateResetKeepsTheInstalledViews)

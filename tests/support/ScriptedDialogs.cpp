@@ -34,6 +34,12 @@ bool ScriptedDialogs::askYesNo(const QString &text)
     return yesNo.isEmpty() ? false : yesNo.takeFirst();
 }
 
+Dialogs::YesNoCancel ScriptedDialogs::askYesNoCancel(const QString &text)
+{
+    shown << QStringLiteral("yesnocancel: ") + text;
+    return yesNoCancel.isEmpty() ? YesNoCancel::Cancel : yesNoCancel.takeFirst();
+}
+
 int ScriptedDialogs::questionBox(const QString &text)
 {
     shown << QStringLiteral("question: ") + text;
@@ -68,6 +74,14 @@ QString ScriptedDialogs::saveFile(const QString &title, const QString &filter, c
     lastFilter = filter;
     lastSuggestedPath = suggestedPath;
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
+QString ScriptedDialogs::saveFileWithFilter(const QString &title, const QString &filter, const QString &suggestedPath,
+                                            QString &chosenFilter)
+{
+    const int index = saveFilterChoices.isEmpty() ? 0 : saveFilterChoices.takeFirst();
+    chosenFilter = filter.section(QStringLiteral(";;"), index, index);
+    return saveFile(title, filter, suggestedPath);
 }
 
 int ScriptedDialogs::popupMenu(const QStringList &items, int, int)

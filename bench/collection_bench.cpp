@@ -1,0 +1,60 @@
+// Loading and saving bank collections of 10, 100 and 1001 banks (the largest about 17 MB).
+// Run: build/bench/collection_bench [runs]   Goals (Release): a 1001-bank load and save
+// each under 250 ms; the time per bank at 1001 banks within 1.5 x that at 100.
+
+#include "app/Subsystems.h"
+#include "collections/MirraneClass.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+QByteArray bank(int seed)
+{
+    QByteArray b(MirraneClass::BankSize, '\0');
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char((i * 7 + seed * 31) % 0x70);
+    return b;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    joinModelSubsystems();
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/bench.kd_banks");
+    std::printf("%6s %12s %12s %16s %16s\n", "banks", "save ms", "load ms", "save us/bank", "load us/bank");
+    for (int count : {10, 100, 1001}) {
+        MirraneClass source;
+        for (int i = 0; i < count; ++i)
+            source.add_Bank(bank(i), QByteArray("Bank ") + QByteArray::number(i));
+        std::vector<double> saves, loads;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer t;
+            t.start();
+            if (!source.PreSave_MIRRANE(path))
+                return 1;
+            saves.push_back(t.nsecsElapsed() / 1e6);
+            MirraneClass target;
+            t.restart();
+            if (!target.PreLoad_MIRRANE(path) || target.uCount != count - 1)
+                return 2;
+            loads.push_back(t.nsecsElapsed() / 1e6);
+        }
+        const double s = median(saves), l = median(loads);
+        std::printf("%6d %12.2f %12.2f %16.1f %16.1f\n", count, s, l, s * 1000 / count, l * 1000 / count);
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the collection subsystem's resets.
+void joinCollections();
