@@ -223,7 +223,7 @@ void PASTE_PRESET_kd(int first)
 
 void CopyFromTopToLib()
 {
-    if (!A_____A::Win_GENE != 0 || GeneticsView::current().topOffspringRows() <= 0) {
+    if (A_____A::Win_GENE == 0 || GeneticsView::current().topOffspringRows() <= 0) {
         Dialogs::current().okBox(QStringLiteral("Nothing to paste!"));
         return;
     }

@@ -18,6 +18,7 @@
 #include "midi/RtMidiBackend.h"
 #include "protocol/KD_Protocol.h"
 #include "support/FakeViews.h"
+#include "support/JackSupport.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
@@ -30,25 +31,8 @@
 #include <QTimer>
 
 namespace {
-// Spins the event loop until done() or the time is up.
-bool waitFor(const std::function<bool()> &done, int ms = 5000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qSleep(5);
-    }
-    return true;
-}
-
-bool serverAnswers()
-{
-    QProcess probe;
-    probe.start(QStringLiteral(KD_SIM_SYNTH), {QStringLiteral("--probe")});
-    return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-}
+using JackSupport::serverAnswers;
+using JackSupport::waitFor;
 } // namespace
 
 class JackEndToEnd : public KdTestEnv {

@@ -7,6 +7,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/RtMidiBackend.h"
 #include "protocol/PresetState.h"
+#include "support/JackSupport.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
@@ -23,24 +24,8 @@
 #include <QTimer>
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms = 5000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qSleep(2);
-    }
-    return true;
-}
-
-bool serverAnswers()
-{
-    QProcess probe;
-    probe.start(QStringLiteral(KD_SIM_SYNTH), {QStringLiteral("--probe")});
-    return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-}
+using JackSupport::serverAnswers;
+using JackSupport::waitFor;
 
 class JackTransfer : public KdTestEnv {
 protected:
