@@ -11,6 +11,7 @@
 #include "editor/KDEDIT.h"
 #include "globals/GLB.h"
 #include "globals/PotMap.h"
+#include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "params/ParamTables.h"
 #include "support/FakeMidiBackend.h"
@@ -37,6 +38,7 @@ protected:
     void TearDown() override
     {
         delete KDEDIT::existing();
+        delete SingleWindow<MBANK>::existing();
         delete SingleWindow<GLB>::existing();
         delete SingleWindow<PotMap>::existing();
         delete SingleWindow<MIDI_IO>::existing();

@@ -351,3 +351,95 @@ TEST_F(EditorTest, ReceiveCurrentPanelFillsBothPanels)
     MidiInputView::install(nullptr);
 }
 } // namespace
+
+#include "mainwindow/MBANK.h"
+#include "protocol/DefaultPreset.h"
+#include "protocol/PresetState.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+// A controller the synthesizer sends for a knob, and that knob's id.
+std::pair<int, std::int64_t> knobController()
+{
+    for (int c = 3; c < 128; ++c)
+        if (c != 33 && KD_Param::find(KD_Module::Cont_Map[c]) && KD_Module::Cont_Map[c] != 0)
+            return {c, KD_Module::Cont_Map[c]};
+    return {-1, 0};
+}
+
+QByteArray controlChange(int controller, int value)
+{
+    const char m[] = {char(0xB0), char(controller), char(value)};
+    return QByteArray(m, 3);
+}
+
+TEST_F(EditorTest, SynthKnobMovesReachTheEditPanelOnlyWhileItIsOpen)
+{
+    AppWiring::installViews();
+    AppWiring::installMainWindowView();
+    MBANK::availableWidth = [] { return 1280; };
+    MBANK *bank = MBANK::instance();
+    KDEDIT *w = KDEDIT::instance();
+    const auto [controller, id] = knobController();
+    ASSERT_GE(controller, 0);
+
+    // A 7-bit controller value shows as the knob's 16-bit value on both panels.
+    for (int value : {10, 100}) {
+        Midi_KD_Module::SysexFilter(controlChange(controller, value));
+        bank->TimerKB_Action();
+        EXPECT_EQ(w->KDC()->ParC(id)->Value, value << 9) << value;
+        EXPECT_EQ(bank->KDC()->ParC(id)->Value, value << 9) << value;
+    }
+
+    // Ctrl+E closes the window; later knob moves and dumps reach the main panel only.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(KDEDIT::exists());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Midi_KD_Module::SysexFilter(controlChange(controller, 40));
+    bank->TimerKB_Action();
+    EXPECT_EQ(bank->KDC()->ParC(id)->Value, 40 << 9);
+    SimSynth synth;
+    Midi_KD_Module::SysexFilter(SimSynth::editBufferDump(synth.bank[23]));
+    EXPECT_EQ(KD_Module::PackVost(), synth.bank[23]);
+    EXPECT_FALSE(KDEDIT::exists());
+    EXPECT_FALSE(A_____A::EDIT_KD_ON);
+}
+
+TEST_F(EditorTest, InitializeSendsTheDefaultPresetAsOneEditBufferDump)
+{
+    QFile factory(qEnvironmentVariable("KD_RESOURCES_DIR") + QStringLiteral("/vostkdCV.dat"));
+    ASSERT_TRUE(factory.open(QIODevice::ReadOnly));
+    const QByteArray defaultImage = factory.read(169);
+    for (int n = 0; n <= 99; ++n)
+        A_____A::VOST_PRG[n].Data = QByteArray(169, char(n % 64));
+    A_____A::Cur_PRG = 12;
+    auto userBank = [] {
+        QByteArray all;
+        for (int n = 0; n <= 99; ++n)
+            all += A_____A::VOST_PRG[n].Data;
+        return all;
+    };
+    const QByteArray bankBefore = userBank();
+    KDEDIT *w = KDEDIT::instance();
+
+    // No edition chosen: nothing goes out.
+    A_____A::KDModel = 0;
+    midi.sent.clear();
+    ASSERT_TRUE(w->choose(QStringLiteral("EditInitialize")));
+    EXPECT_TRUE(midi.sent.isEmpty());
+
+    for (std::int64_t model : {1, 2}) {
+        A_____A::KDModel = model;
+        midi.sent.clear();
+        ASSERT_TRUE(w->choose(QStringLiteral("EditInitialize")));
+        EXPECT_EQ(midi.sent, QList<QByteArray>{SimSynth::editBufferDump(defaultImage)}) << model;
+        EXPECT_EQ(KD_Module::PackVost(), defaultImage) << model;
+    }
+    EXPECT_EQ(userBank(), bankBefore);
+}
+} // namespace
