@@ -1,5 +1,7 @@
 #include "editor/KDEDIT.h"
 
+#include "keyboard/KeyPlay.h"
+#include "keyboard/KeyRoute.h"
 #include "core/About.h"
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
@@ -86,6 +88,7 @@ KDEDIT::KDEDIT()
     buildMenuBar();
     auto *central = new Content([this] { ResizeMe(); });
     setCentralWidget(central);
+    KeyRoute::add(this, [this](const QString &k) { return Event_KeyDown(k); });
     setMinimumSize(600, 100 + menuBar()->sizeHint().height());
     resize(923, 572);
 
@@ -270,3 +273,11 @@ void SetPanelColour(std::int64_t kdColor)
     }
 }
 } // namespace KdDisplay
+
+bool KDEDIT::Event_KeyDown(const QString &key)
+{
+    if (!Key_Play_Module::PlayNoteON(key))
+        return false;
+    stat_->setText(Key_Piano_Module::StatusStr);
+    return true;
+}
