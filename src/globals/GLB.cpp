@@ -332,8 +332,3 @@ void GLB::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-void GLB::keyPressEvent(QKeyEvent *e)
-{
-    if (!Event_KeyDown(e->text()))
-        QWidget::keyPressEvent(e);
-}
