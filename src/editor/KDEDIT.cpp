@@ -1,5 +1,6 @@
 #include "editor/KDEDIT.h"
 
+#include "editor/VPiano.h"
 #include "keyboard/KeyPlay.h"
 #include "keyboard/KeyRoute.h"
 #include "core/About.h"
@@ -149,6 +150,7 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
 // disabled until theirs do.
 void KDEDIT::AddMenuHandlers()
 {
+    AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
     AddMenuHandler("CloseMenu", [this] { close(); return false; });
     AddMenuHandler("EditCopy", [] { Vost_Functions_Module::COPYPANELFUN(); return false; });
     AddMenuHandler("EditInitialize", [] { Vost_Functions_Module::INITIALPANELFUN(); return false; });
@@ -280,4 +282,11 @@ bool KDEDIT::Event_KeyDown(const QString &key)
         return false;
     stat_->setText(Key_Piano_Module::StatusStr);
     return true;
+}
+
+void KDEDIT::_OptionsVPiano_Action()
+{
+    VPiano *w = VPiano::instance();
+    w->show();
+    w->raise();
 }
