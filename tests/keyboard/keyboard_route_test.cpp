@@ -8,6 +8,9 @@
 #include "keyboard/KeyPlay.h"
 #include "keyboard/KeyRoute.h"
 #include "keyboard/StatWin.h"
+#include "editor/KDEDIT.h"
+#include "editor/VPiano.h"
+#include "globals/GLB.h"
 #include "mainwindow/MBANK.h"
 #include "mainwindow/MainGrids.h"
 #include "midi/KeyState.h"
@@ -182,6 +185,27 @@ TEST_F(KeyRouteTest, PopUpLivesASecondAfterItsLastText)
     ASSERT_TRUE(StatWin::existing());
     EXPECT_NE(StatWin::existing(), pop.data());
     EXPECT_EQ(StatWin::existing()->Stat()->text(), "Octave 2");
+}
+
+TEST_F(KeyRouteTest, EditingGlobalsAndPianoWindowsPlayToo)
+{
+    KDEDIT *edit = KDEDIT::instance();
+    QTest::keyPress(edit, Qt::Key_X);
+    EXPECT_EQ(takeSent(), QByteArrayList{"903e64"});
+    EXPECT_EQ(edit->Stat()->text(), "Play Chn: 1 Key: D3 Vel: 100");
+    QTest::keyPress(GLB::instance(), Qt::Key_C);
+    QTest::keyPress(VPiano::instance(), Qt::Key_V);
+    EXPECT_EQ(takeSent(), (QByteArrayList{"904064", "904164"}));
+    // Ctrl+P in the editing window opens the piano.
+    delete VPiano::existing();
+    edit->show();
+    QApplication::setActiveWindow(edit);
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(VPiano::existing() && VPiano::existing()->isVisible());
+    EXPECT_TRUE(takeSent().isEmpty());
+    delete VPiano::existing();
+    delete GLB::instance();
+    delete edit;
 }
 
 TEST_F(KeyRouteTest, KeyTableAgreesWithTheKeyState)
