@@ -98,6 +98,7 @@ std::vector<App::Step> App::startupSteps()
              AppWiring::installEditWindowView();
              AppWiring::installGlobalsView();
              AppWiring::installRenameWindowView();
+             AppWiring::installKeyboard();
          }},
         // The bank transfer and OS update windows, made when first opened.
         {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},

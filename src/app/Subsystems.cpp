@@ -3,6 +3,7 @@
 #include "collections/Join.h"
 #include "core/Join.h"
 #include "core/Reset.h"
+#include "keyboard/Join.h"
 #include "library/Join.h"
 #include "mainwindow/Join.h"
 #include "midi/Join.h"
@@ -23,6 +24,7 @@ void joinModelSubsystems()
     joinProtocol();
     joinLibrary();
     joinPanel();
+    joinKeyboard();
     joinTransfer();
     joinCollections();
     joinMainWindow();

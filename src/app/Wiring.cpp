@@ -3,6 +3,8 @@
 #include "editor/KDEDIT.h"
 #include "editor/VostBarClass.h"
 #include "globals/GLB.h"
+#include "keyboard/KeyRoute.h"
+#include "keyboard/StatWin.h"
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
@@ -174,5 +176,12 @@ void installMidiSetupView()
 {
     static MidiSetupWindow window;
     MidiSetupView::install(&window);
+}
+void installKeyboard()
+{
+    static StatWinPopup popup;
+    KeyRoute::install();
+    KeyNotePlayer::install();
+    KeyPopupView::install(&popup);
 }
 } // namespace AppWiring

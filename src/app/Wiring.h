@@ -27,4 +27,7 @@ void installEditWindowView();
 // The bank receive, bank transmit and OS image transfer windows as the views the protocol
 // and the library reach; each acts on the open window only, except the opening calls.
 void installTransferWindows();
+// Computer-keyboard note playing: the key route, the release poll's note player and the
+// octave and velocity pop-up.
+void installKeyboard();
 } // namespace AppWiring

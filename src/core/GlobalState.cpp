@@ -112,10 +112,12 @@ std::int64_t Midi_CH = 0;
 std::int64_t MidiVolume = 0;
 std::int64_t octave = 0;
 CheckedArray<QString, 141> KeyListCol;
+QString StatusStr;
 void reset()
 {
     Midi_CH = MidiVolume = octave = 0;
     KeyListCol.fill(QString());
+    StatusStr.clear();
 }
 }
 

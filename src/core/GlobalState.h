@@ -101,6 +101,7 @@ extern std::int64_t Midi_CH;      // 0-based channel added to every channel stat
 extern std::int64_t MidiVolume;   // velocity of played notes
 extern std::int64_t octave;       // base note of the computer keyboard
 extern CheckedArray<QString, 141> KeyListCol;
+extern QString StatusStr;        // status of the last note played from the computer keyboard
 void reset();
 }
 

@@ -1,5 +1,8 @@
 #include "editor/KDEDIT.h"
 
+#include "editor/VPiano.h"
+#include "keyboard/KeyPlay.h"
+#include "keyboard/KeyRoute.h"
 #include "core/About.h"
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
@@ -86,6 +89,7 @@ KDEDIT::KDEDIT()
     buildMenuBar();
     auto *central = new Content([this] { ResizeMe(); });
     setCentralWidget(central);
+    KeyRoute::add(this, [this](const QString &k) { return Event_KeyDown(k); });
     setMinimumSize(600, 100 + menuBar()->sizeHint().height());
     resize(923, 572);
 
@@ -146,6 +150,7 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
 // disabled until theirs do.
 void KDEDIT::AddMenuHandlers()
 {
+    AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
     AddMenuHandler("CloseMenu", [this] { close(); return false; });
     AddMenuHandler("EditCopy", [] { Vost_Functions_Module::COPYPANELFUN(); return false; });
     AddMenuHandler("EditInitialize", [] { Vost_Functions_Module::INITIALPANELFUN(); return false; });
@@ -270,3 +275,18 @@ void SetPanelColour(std::int64_t kdColor)
     }
 }
 } // namespace KdDisplay
+
+bool KDEDIT::Event_KeyDown(const QString &key)
+{
+    if (!Key_Play_Module::PlayNoteON(key))
+        return false;
+    stat_->setText(Key_Piano_Module::StatusStr);
+    return true;
+}
+
+void KDEDIT::_OptionsVPiano_Action()
+{
+    VPiano *w = VPiano::instance();
+    w->show();
+    w->raise();
+}

@@ -30,6 +30,10 @@ public:
 
     VostBarClass *VornBarC() const { return bar_; }
     QLabel *Stat() const { return stat_; }
+    // A computer key for note playing: shows the note in Stat when one played.
+    bool Event_KeyDown(const QString &key);
+    // Options > "V-Piano" (Ctrl+P): shows the V-Piano window.
+    static void _OptionsVPiano_Action();
     QWidget *ChangeTrans1() const { return trans_; }
     KD_Class *KDC() const { return kdc_; }
     QWidget *content() const { return centralWidget(); }

@@ -1,5 +1,7 @@
 #include "globals/GLB.h"
 
+#include "keyboard/KeyPlay.h"
+#include "keyboard/KeyRoute.h"
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
@@ -100,6 +102,7 @@ GLB::GLB() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowT
     setFixedSize(481, 244);
     setFocusPolicy(Qt::StrongFocus);
     buildControls();
+    KeyRoute::add(this, [this](const QString &k) { return Event_KeyDown(k); });
 
     connect(ParRX_, &QCheckBox::toggled, this, &GLB::ParRX_Action);
     connect(ParTx_, &QCheckBox::toggled, this, &GLB::ParTx_Action);
@@ -294,9 +297,7 @@ void GLB::Event_Activate()
 
 bool GLB::Event_KeyDown(const QString &key)
 {
-    // No key of its own: every key goes on to Qt.
-    (void)key;
-    return false;
+    return Key_Play_Module::PlayNoteON(key);
 }
 
 bool GLB::event(QEvent *e)
@@ -331,8 +332,3 @@ void GLB::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-void GLB::keyPressEvent(QKeyEvent *e)
-{
-    if (!Event_KeyDown(e->text()))
-        QWidget::keyPressEvent(e);
-}

@@ -1,5 +1,7 @@
 #include "mainwindow/MBANK.h"
 
+#include "keyboard/KeyPlay.h"
+#include "keyboard/KeyRoute.h"
 #include "controls/DrawnControls.h"
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
@@ -133,6 +135,7 @@ MBANK::MBANK()
     content->setPalette(pal);
     content->setAutoFillBackground(true);
     setCentralWidget(content);
+    KeyRoute::add(this, [this](const QString &k) { return Event_KeyDown(k); });
     buildMenuBar();
 
     for (const MBANKLayout::Row &row : MBANKLayout::rows())
@@ -412,6 +415,14 @@ void MBANK::paintContent(QPainter &p)
 
 // ---- MainWindowView ----
 void MBANK::setStatus(const QString &text) { Stat()->setText(text); }
+
+bool MBANK::Event_KeyDown(const QString &key)
+{
+    if (!Key_Play_Module::PlayNoteON(key))
+        return false;
+    Stat()->setText(Key_Piano_Module::StatusStr);
+    return true;
+}
 
 void MBANK::DisplayBank()
 {

@@ -154,6 +154,10 @@ public:
 
     // MainWindowView, over the real controls.
     void setStatus(const QString &text) override;
+    // A computer key for note playing: shows the note in Stat when one played.
+    bool Event_KeyDown(const QString &key);
+    // Options > "V-Piano": shows the V-Piano window.
+    static void _OptionsVPiano_Action();
     void DisplayBank() override;
     void PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &category) override;
     QString bankCell(int row, int column) const override;

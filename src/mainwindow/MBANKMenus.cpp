@@ -2,6 +2,7 @@
 
 #include "mainwindow/MBANK.h"
 
+#include "editor/VPiano.h"
 #include "core/About.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
@@ -124,6 +125,7 @@ void MBANK::buildMenuBar()
 // The commands whose targets exist; the others stay disabled until theirs do.
 void MBANK::bindMenuHandlers()
 {
+    AddMenuHandler(QStringLiteral("OptionsVPiano"), [] { _OptionsVPiano_Action(); return true; });
     AddMenuHandler(QStringLiteral("mnuLUD"), [] { QRN_FileM_Module::Load_File_As(Kind::BankOpen, {}); return true; });
     AddMenuHandler(QStringLiteral("mnuSUD"), [] { QRN_FileM_Module::Save_File_As(Kind::BankSave, {}); return true; });
     AddMenuHandler(QStringLiteral("VostBanksVelaris"), [] { ZZZZA::Load_Vost_Factory(0); return true; });
@@ -196,4 +198,11 @@ void MBANK::setLibraryPasteEnabled(bool on)
 {
     libraryClipboard_ = on;
     refreshMenuEnabling();
+}
+
+void MBANK::_OptionsVPiano_Action()
+{
+    VPiano *w = VPiano::instance();
+    w->show();
+    w->raise();
 }

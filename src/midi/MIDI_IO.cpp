@@ -233,8 +233,14 @@ void MIDI_IO::closeEvent(QCloseEvent *e)
         return;
     }
     QDialog::closeEvent(e);
-    if (e->isAccepted() && testAttribute(Qt::WA_DeleteOnClose))
+    if (e->isAccepted() && testAttribute(Qt::WA_DeleteOnClose)) {
+        // The release poll goes with the window: end the notes of keys still held.
+        if (notePlayer)
+            for (int k = 0; k <= 256; ++k)
+                if (notePlayer->NOTE_KEY(k))
+                    notePlayer->PlayNoteOff(k);
         SingleWindowRule::retire(this);
+    }
 }
 
 void MIDI_IO::Welcl_Action() { close(); }

@@ -1,6 +1,7 @@
 // The editing window: its menu bar, opening and closing, the view seam, the Resolution
 // ticks and captions, the commands and the top bar's presses.
 
+#include "editor/VPiano.h"
 #include "EditorFixture.h"
 
 #include "editor/EditMenu.h"
@@ -63,7 +64,7 @@ TEST_F(EditorTest, MenuBarRowsAndEnabledStates)
         {"mnuRes1", "16  BIT", "", "OptionsResolution", true},
         {"DisplayVelarisTypeBlue", "Velaris Type (Blue)", "", "OptionsDisplay", true},
         {"DisplayCorvaTypeOrange", "Corva Type (Orange)", "", "OptionsDisplay", true},
-        {"OptionsVPiano", "V-Piano", "Ctrl+P", "OptionsMenu", false},
+        {"OptionsVPiano", "V-Piano", "Ctrl+P", "OptionsMenu", true},
         {"HelpContents", "Contents", "", "HelpMenu", true},
         {"HelpOnLine", "On-Line", "", "HelpMenu", true},
         {"FileAbout", "About", "", "HelpMenu", true},
@@ -270,8 +271,13 @@ TEST_F(EditorTest, CommandsReachTheirTargets)
         EXPECT_FALSE(w->menuItem(QString::fromLatin1(item))->isChecked());
     }
     // Commands whose windows are not built are not bound.
-    for (const char *item : {"EditWrite", "GeneratorPatchGenetics", "GeneratortiroM", "OptionsVPiano"})
+    for (const char *item : {"EditWrite", "GeneratorPatchGenetics", "GeneratortiroM"})
         EXPECT_FALSE(w->choose(QString::fromLatin1(item))) << item;
+    // Options > V-Piano shows the piano window.
+    w->choose(QStringLiteral("OptionsVPiano"));
+    ASSERT_TRUE(VPiano::existing());
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    delete VPiano::existing();
 }
 
 TEST_F(EditorTest, BarPressesOpenTheirTargets)

@@ -409,7 +409,7 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         {"OptionsGlobalSettings", "Global Settings", QKeySequence(), "MidiMenu", true},
         {"mnuRecC", "Receive Preset Sound", QKeySequence("Ctrl+U"), "MidiMenu", true},
         {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", true},
-        {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", false},
+        {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", true},
         {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", false},
         {"HelpOnLine", "On-Line", QKeySequence(), "HelpMenu", true},
         {"mnuuos", "OS Updater", QKeySequence(), "HelpMenu", true},
