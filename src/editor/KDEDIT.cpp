@@ -146,8 +146,8 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
             a->setEnabled(handlers_.contains(a->objectName().toLower()));
 }
 
-// The commands whose targets exist; Write, Preset Genetics, Morpher and V-Piano stay
-// disabled until theirs do.
+// The window's command handlers. Write, Preset Genetics and Morpher have none, so their
+// items stay disabled.
 void KDEDIT::AddMenuHandlers()
 {
     AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });

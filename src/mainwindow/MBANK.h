@@ -111,7 +111,7 @@ public:
     // one (the Paste items also need the clipboard filled).
     void AddMenuHandler(const QString &item, std::function<bool()> handler);
     bool hasMenuHandler(const QString &item) const { return handlers_.contains(item.toLower()); }
-    // Push-button actions that later subsystems bind (EDIT, the transfer buttons, ...).
+    // Gives a push button its action and enables it; a button without one stays disabled.
     void bindButton(QPushButton *button, std::function<void()> action);
 
     // Window events and methods.

@@ -122,7 +122,7 @@ void MBANK::buildMenuBar()
         items_.value(QString::fromLatin1(n))->setCheckable(true);
 }
 
-// The commands whose targets exist; the others stay disabled until theirs do.
+// The window's command handlers; an item without one stays disabled.
 void MBANK::bindMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("OptionsVPiano"), [] { _OptionsVPiano_Action(); return true; });

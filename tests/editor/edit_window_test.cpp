@@ -270,7 +270,7 @@ TEST_F(EditorTest, CommandsReachTheirTargets)
         EXPECT_EQ(A_____A::KdColor, colour);
         EXPECT_FALSE(w->menuItem(QString::fromLatin1(item))->isChecked());
     }
-    // Commands whose windows are not built are not bound.
+    // Commands without a handler do nothing.
     for (const char *item : {"EditWrite", "GeneratorPatchGenetics", "GeneratortiroM"})
         EXPECT_FALSE(w->choose(QString::fromLatin1(item))) << item;
     // Options > V-Piano shows the piano window.
