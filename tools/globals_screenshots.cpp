@@ -11,6 +11,8 @@
 #include "params/ParamState.h"
 #include "support/SimSynth.h"
 
+#include "ScreenshotKit.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -20,28 +22,9 @@
 #include <cstdio>
 
 namespace {
-void settle()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 800)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-bool save(QWidget *w, QRect area, const QString &file)
-{
-    settle();
-    QPixmap shot;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    else
-        shot = w->grab();
-    const bool ok = shot.save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok;
-}
-
-QRect frameOf(QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+using ScreenshotKit::frameOf;
+using ScreenshotKit::save;
+using ScreenshotKit::settle;
 
 void showReply()
 {

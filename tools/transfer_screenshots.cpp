@@ -15,6 +15,8 @@
 #include "transfer/M_UP.h"
 #include "transfer/TransferModel.h"
 
+#include "ScreenshotKit.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,17 +30,9 @@
 namespace {
 QString outDir;
 
-void settle()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
 bool shoot(QWidget *w, const QString &name)
 {
-    settle();
+    ScreenshotKit::settle(400);
     const bool ok = w->grab().save(outDir + QLatin1Char('/') + name);
     std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(name));
     return ok;

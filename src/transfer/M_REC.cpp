@@ -38,13 +38,8 @@ M_REC::M_REC()
     PBar_ = c.get<QProgressBar>("PBar");
     PushButton1_ = c.get<QPushButton>("PushButton1");
     TransferKit::buttons({StartCom_, PushButton1_}, StartCom_);
-    HScroll1_->setRange(0, 100);
-    HScroll1_->setValue(1);
-    HScroll1_->setSingleStep(1);
-    HScroll1_->setPageStep(20);
-    PBar_->setRange(0, 100);
-    PBar_->setValue(0);
-    PBar_->setTextVisible(false);
+    TransferKit::pacing(HScroll1_, 0, 100, 1);
+    TransferKit::progress(PBar_);
     Timer1_ = TransferKit::timer(this, "Timer1", 20, true);
     TimerStart_ = TransferKit::timer(this, "TimerStart", 500, true);
     StallTimer_ = TransferKit::timer(this, "StallTimer", StallMs, true);

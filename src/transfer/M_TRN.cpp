@@ -36,13 +36,8 @@ M_TRN::M_TRN()
     PBar_ = c.get<QProgressBar>("PBar");
     PushButton1_ = c.get<QPushButton>("PushButton1");
     TransferKit::buttons({StartCom_, PushButton1_}, StartCom_);
-    HScroll1_->setRange(1, 100);
-    HScroll1_->setValue(1);
-    HScroll1_->setSingleStep(1);
-    HScroll1_->setPageStep(20);
-    PBar_->setRange(0, 100);
-    PBar_->setValue(0);
-    PBar_->setTextVisible(false);
+    TransferKit::pacing(HScroll1_, 1, 100, 1);
+    TransferKit::progress(PBar_);
     Timer1_ = TransferKit::timer(this, "Timer1", 10, false);
     connect(StartCom_, &QPushButton::clicked, this, &M_TRN::StartCom_Action);
     connect(PushButton1_, &QPushButton::clicked, this, &M_TRN::PushButton1_Action);

@@ -32,10 +32,7 @@ M_UP::M_UP()
     Stat_ = c.get<QLabel>("Stat");
     StatP_ = c.get<QLabel>("StatP");
     TransferKit::buttons({StartCom_, PushButton1_}, StartCom_);
-    HScroll1_->setRange(OsImage::MinPacket, OsImage::MaxPacket);
-    HScroll1_->setValue(OsImage::DefaultPacket);
-    HScroll1_->setSingleStep(1);
-    HScroll1_->setPageStep(20);
+    TransferKit::pacing(HScroll1_, OsImage::MinPacket, OsImage::MaxPacket, OsImage::DefaultPacket);
     Timer1_ = TransferKit::timer(this, "Timer1", 200, true);
     Timer2_ = TransferKit::timer(this, "Timer2", 500, false);
     PacketTimer_ = TransferKit::timer(this, "PacketTimer", PacketTickMs, false);

@@ -30,4 +30,19 @@ QTimer *timer(QObject *parent, const char *name, int periodMs, bool singleShot)
 }
 
 QWidget *makeHScroll(QWidget *parent) { return new QScrollBar(Qt::Horizontal, parent); }
+
+void pacing(QScrollBar *bar, int minimum, int maximum, int value)
+{
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+    bar->setSingleStep(1);
+    bar->setPageStep(20);
+}
+
+void progress(QProgressBar *bar)
+{
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+}
 } // namespace TransferKit

@@ -46,14 +46,7 @@ protected:
             GTEST_SKIP() << "No JACK server answers: start one with 'jackd --no-realtime -d dummy' "
                             "or run ./scripts/test.";
         }
-        synth_.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&synth_, &QProcess::readyReadStandardOutput, [this] {
-            while (synth_.canReadLine())
-                heard_ << QString::fromLatin1(synth_.readLine()).trimmed();
-        });
-        synth_.start(QStringLiteral(KD_SIM_SYNTH), QStringList());
-        ASSERT_TRUE(synth_.waitForStarted(5000));
-        ASSERT_TRUE(waitFor([&] { return heard_.contains("ready"); }, 10000)) << "the simulated synthesizer did not start";
+        ASSERT_TRUE(JackSupport::startSynth(synth_, heard_)) << "the simulated synthesizer did not start";
         heard_.clear();
 
         savedApi_ = qgetenv("KD_MIDI_API");

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 
@@ -29,5 +30,17 @@ inline bool serverAnswers()
     QProcess probe;
     probe.start(QStringLiteral(KD_SIM_SYNTH), {QStringLiteral("--probe")});
     return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+// Starts the simulated synthesizer as its own JACK client; every line it prints goes to
+// heard. False when it did not start or did not say "ready".
+inline bool startSynth(QProcess &synth, QStringList &heard)
+{
+    synth.setProcessChannelMode(QProcess::SeparateChannels);
+    QObject::connect(&synth, &QProcess::readyReadStandardOutput, [&synth, &heard] {
+        while (synth.canReadLine())
+            heard << QString::fromLatin1(synth.readLine()).trimmed();
+    });
+    synth.start(QStringLiteral(KD_SIM_SYNTH), QStringList());
+    return synth.waitForStarted(5000) && waitFor([&] { return heard.contains(QStringLiteral("ready")); }, 10000);
 }
 } // namespace JackSupport
