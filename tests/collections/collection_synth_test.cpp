@@ -28,14 +28,7 @@ protected:
         A_____A::QHEAD = QByteArray::fromHex("F00405");
         ZZZZA::MacX = true;
         midi.createClient();
-        midi.inputs = {Port};
-        midi.outputs = {Port};
-        ASSERT_TRUE(midi.openOutput(0));
-        ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
-        midi.setInputHandler([](MidiBackend::Input port, const QByteArray &b) {
-            if (port == MidiBackend::Input::Synth)
-                Module_MIDI::synthInput(b);
-        });
+        ASSERT_TRUE(midi.connectSynth(Port));
         AppWiring::installViews();
         AppWiring::installSynthInput();
     }

@@ -328,14 +328,7 @@ struct MainPanel : InstalledFake<MainWindowView> {
 TEST_F(EditorTest, ReceiveCurrentPanelFillsBothPanels)
 {
     const QString port = QStringLiteral("RT-9:RT-9");
-    midi.inputs = {port};
-    midi.outputs = {port};
-    ASSERT_TRUE(midi.openOutput(0));
-    ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
-    midi.setInputHandler([](MidiBackend::Input p, const QByteArray &b) {
-        if (p == MidiBackend::Input::Synth)
-            Module_MIDI::synthInput(b);
-    });
+    ASSERT_TRUE(midi.connectSynth(port));
     AppWiring::installSynthInput();
     SimSynth synth;
     SimSynthHost host{midi, synth, port};

@@ -56,15 +56,8 @@ protected:
         KdTestEnv::SetUp();
         KD_Module::Load_Dorran();
         A_____A::QHEAD = QByteArray::fromHex("F00405");
-        midi.inputs = {Port};
-        midi.outputs = {Port};
         midi.createClient();
-        ASSERT_TRUE(midi.openOutput(0));
-        ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
-        midi.setInputHandler([](MidiBackend::Input port, const QByteArray &b) {
-            if (port == MidiBackend::Input::Synth)
-                Module_MIDI::synthInput(b);
-        });
+        ASSERT_TRUE(midi.connectSynth(Port));
         AppWiring::installViews();
         AppWiring::installSynthInput();
         AppWiring::installMainWindowView();

@@ -21,14 +21,7 @@ protected:
     {
         ProtocolTest::SetUp();
         ZZZZA::MacX = true;
-        midi.inputs = {Port};
-        midi.outputs = {Port};
-        ASSERT_TRUE(midi.openOutput(0));
-        ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
-        midi.setInputHandler([](MidiBackend::Input port, const QByteArray &b) {
-            if (port == MidiBackend::Input::Synth)
-                Module_MIDI::synthInput(b);
-        });
+        ASSERT_TRUE(midi.connectSynth(Port));
         AppWiring::installSynthInput();
         for (int i = 0; i < 32; ++i)
             A_____A::CatLabel[i] = QStringLiteral("Cat %1").arg(i);

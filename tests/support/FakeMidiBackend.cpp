@@ -1,5 +1,7 @@
 #include "support/FakeMidiBackend.h"
 
+#include "midi/Module_MIDI.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +12,19 @@ FakeMidiBackend::~FakeMidiBackend()
 {
     if (MidiBackend::current() == this)
         MidiBackend::install(nullptr);
+}
+
+bool FakeMidiBackend::connectSynth(const QString &port)
+{
+    inputs = {port};
+    outputs = {port};
+    if (!openOutput(0) || !openInput(Input::Synth, 0))
+        return false;
+    setInputHandler([](Input in, const QByteArray &b) {
+        if (in == Input::Synth)
+            Module_MIDI::synthInput(b);
+    });
+    return true;
 }
 
 bool FakeMidiBackend::createClient()

@@ -52,6 +52,10 @@ public:
     // Opening by index alone (the label taken from the current list).
     bool openInput(Input port, int index) { return openInput(port, index, QString()); }
     bool openOutput(int index) { return openOutput(index, QString()); }
+    // Lists one port both ways, opens it as the synthesizer's output and input, and hands
+    // what arrives on it to the MIDI layer's synthesizer input, as the running program does.
+    // False when a port did not open.
+    bool connectSynth(const QString &port);
 
     // As if the port had received these bytes; delivered by the event loop, in order.
     void inject(Input port, const QByteArray &bytes, int delayMs = 0);

@@ -22,15 +22,8 @@ protected:
         KdTestEnv::SetUp();
         KD_Module::Load_Dorran();
         A_____A::QHEAD = QByteArray::fromHex("F00405");
-        midi.inputs = {Port};
-        midi.outputs = {Port};
         midi.createClient();
-        ASSERT_TRUE(midi.openOutput(0));
-        ASSERT_TRUE(midi.openInput(MidiBackend::Input::Synth, 0));
-        midi.setInputHandler([](MidiBackend::Input port, const QByteArray &b) {
-            if (port == MidiBackend::Input::Synth)
-                Module_MIDI::synthInput(b);
-        });
+        ASSERT_TRUE(midi.connectSynth(Port));
         AppWiring::installSynthInput();
         for (int i = 0; i < 32; ++i)
             A_____A::CatLabel[i] = QStringLiteral("Cat %1").arg(i);
