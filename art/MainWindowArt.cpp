@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 namespace {
 QImage clear(int w, int h)
@@ -101,3 +102,44 @@ KD_ART_PICTURE("vost_tm.png")
 
 KD_ART_PICTURE("Arrowleft.png") { return bigArrow(false); }
 KD_ART_PICTURE("Arrowright.png") { return bigArrow(true); }
+
+// The send arrow of a grid's send cell: a small right-pointing arrow in a soft blue
+// with a darker rim, drawn at (4, 4) of a 55 × 22 cell.
+KD_ART_PICTURE("SendMr_up.png")
+{
+    QImage img = clear(16, 14);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QTransform flip;
+    flip.translate(16, 0);
+    flip.scale(-1, 1);
+    const QPainterPath arrow = flip.map(leftArrow(QRectF(1.5, 1.5, 13, 11), 0.5, 0.45));
+    QLinearGradient g(0, 0, 0, 14);
+    g.setColorAt(0.0, QColor(150, 196, 240));
+    g.setColorAt(1.0, QColor(48, 104, 176));
+    p.setPen(QPen(QColor(24, 52, 96), 1.0));
+    p.setBrush(g);
+    p.drawPath(arrow);
+    return img;
+}
+
+// The display face behind a collection's bank rows and under a drag's preset names: deep
+// blue-grey glass with a soft vertical gradient and faint horizontal lines, dark enough
+// that amber, white and light-blue text read on it.
+KD_ART_PICTURE("VoLCD.bmp")
+{
+    const int w = 240, h = 48;
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0.0, QColor(40, 50, 62));
+    g.setColorAt(0.5, QColor(22, 29, 38));
+    g.setColorAt(1.0, QColor(12, 16, 22));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(0, 0, 0, 45));
+    for (int y = 1; y < h; y += 2)
+        p.drawLine(0, y, w, y);
+    p.setPen(QColor(70, 84, 98));
+    p.drawRect(0, 0, w - 1, h - 1);
+    return img;
+}

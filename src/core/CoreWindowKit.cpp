@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -119,4 +120,21 @@ void ButtonOnlyDialog::closeEvent(QCloseEvent *e)
         e->accept();
     else
         e->ignore();
+}
+
+namespace {
+std::optional<bool> g_darkOverride;
+}
+
+bool KdWindowKit::darkAppearance(const QWidget *w)
+{
+    if (g_darkOverride)
+        return *g_darkOverride;
+    const QPalette pal = w ? w->palette() : QGuiApplication::palette();
+    return pal.color(QPalette::Window).lightness() < 128;
+}
+
+void KdWindowKit::setDarkAppearanceOverride(std::optional<bool> dark)
+{
+    g_darkOverride = dark;
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 
@@ -82,6 +83,12 @@ QRect mainScreen();
 QPoint centredTopLeft(const QSize &size, const QWidget *host);
 // The window the user was working in, not counting w itself.
 QWidget *activeWindowBesides(const QWidget *w);
+
+// Whether the system shows its dark appearance: the window colour of w's palette (the
+// application's without w) has a lightness below 128. Windows ask at every paint. Tests
+// force an answer with setDarkAppearanceOverride (nullopt: ask the palette again).
+bool darkAppearance(const QWidget *w = nullptr);
+void setDarkAppearanceOverride(std::optional<bool> dark);
 }
 
 // A dialog without close, minimise or maximise buttons that closes only through its own

@@ -496,8 +496,7 @@ void MIDI_IO::SetViews(int page)
 void MIDI_IO::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    // Qt 6.4 has no colour-scheme query: a dark window colour means the dark appearance.
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const bool dark = KdWindowKit::darkAppearance(this);
     if (dark) {
         g.setPen(QColor(255, 255, 255));
     } else {

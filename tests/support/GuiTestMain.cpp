@@ -1,7 +1,15 @@
 #include "app/App.h"
+#include "core/CoreWindowKit.h"
 #include "core/SelectKD.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+// A forced appearance lasts one test.
+class AppearanceReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override { KdWindowKit::setDarkAppearanceOverride(std::nullopt); }
+};
+}
 
 int main(int argc, char **argv)
 {
@@ -12,5 +20,6 @@ int main(int argc, char **argv)
     // window goes away unanswered.
     SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AppearanceReset);
     return RUN_ALL_TESTS();
 }
