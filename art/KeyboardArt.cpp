@@ -18,11 +18,14 @@ constexpr int LipH = 6;                   // the darker front edge of a white ke
 const QColor Ground(0x29, 0x29, 0x29);
 const QColor Separator(88, 82, 74);
 
-// First and last pixel of each white key in an octave (the last is its separator).
+// First and last pixel of each white key in an octave (the last is its separator). They
+// follow the hit test except at the B|C and C|D boundaries, which sit one column left and
+// right, where the pressed B (shared with E) and the pressed D (drawn from 91) end and
+// begin: a pressed key then leaves no strip of the key at rest showing beside it.
 struct Span {
     int first, last;
 };
-constexpr Span WhiteSpans[7] = {{0, 18}, {19, 36}, {37, 54}, {55, 72}, {73, 89}, {90, 107}, {108, 123}};
+constexpr Span WhiteSpans[7] = {{0, 18}, {19, 36}, {37, 54}, {55, 71}, {72, 90}, {91, 107}, {108, 123}};
 constexpr int BlackFirst[5] = {10, 30, 50, 82, 102};
 constexpr int BlackW = 11;
 
@@ -102,7 +105,7 @@ KD_ART_PICTURE("keySH.bmp")
 }
 
 // F at 0 and C at 72: the black key on the right starts 10 columns in.
-KD_ART_PICTURE("keyCM.png") { return pressedWhite(18, {{10, 17}}, {0}); }
+KD_ART_PICTURE("keyCM.png") { return pressedWhite(18, {{10, 17}}, {}); }
 // G at 19 and D at 91: black keys reach column 1 and start at column 11.
 KD_ART_PICTURE("keyDM.png") { return pressedWhite(17, {{0, 1}, {11, 16}}, {}); }
 // A at 36: G# to column 4, A# from column 14.
@@ -110,16 +113,15 @@ KD_ART_PICTURE("keyAM.png") { return pressedWhite(19, {{0, 4}, {14, 18}}, {0}); 
 // B at 54 and E at 107: the black key on the left reaches column 6; none on the right.
 KD_ART_PICTURE("keyBM.png") { return pressedWhite(17, {{0, 6}}, {0}); }
 
-// The closing C at 443: column 0 is the B's face, column 1 the B's separator.
+// The closing C at 443: column 0 is the B's separator.
 KD_ART_PICTURE("keyCW.bmp")
 {
     constexpr int W = KeysW - (3 * OctaveWidth + 71);
     QImage img(W, KeysH, QImage::Format_RGB32);
     img.fill(Ground);
     QPainter g(&img);
-    whiteFace(g, 0, 1, false);
-    g.fillRect(1, 0, 1, KeysH, Separator);
-    whiteFace(g, 2, W - 2, true);
+    g.fillRect(0, 0, 1, KeysH, Separator);
+    whiteFace(g, 1, W - 1, true);
     return img;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "library/QRN_FileM_Module.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace FileH {
@@ -39,6 +40,25 @@ QByteArray Load_Binary_File(const QString &path)
     if (!info.isFile() || info.size() > MaxBinaryFile)
         return {};
     return QRN_FileM_Module::Load_File(path);
+}
+
+void readBinaryFile(const QString &path, const std::function<void(const QByteArray &)> &use)
+{
+    // Below a few megabytes a copy costs less than setting up and tearing down a mapping.
+    constexpr qint64 MapFrom = 4LL * 1024 * 1024;
+    const QFileInfo info(path);
+    if (!path.isEmpty() && info.isFile() && info.size() >= MapFrom && info.size() <= MaxBinaryFile) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 size = file.size();
+            if (uchar *pages = size == info.size() ? file.map(0, size) : nullptr) {
+                use(QByteArray::fromRawData(reinterpret_cast<const char *>(pages), size));
+                file.unmap(pages);
+                return;
+            }
+        }
+    }
+    use(Load_Binary_File(path));
 }
 
 void reportWriteFailure(const QString &path)

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace FileH {
 // The chosen file's path, or empty when cancelled. filter is one file type's filter.
 QString Dialog_Load(const QString &title, const QString &filter, const QString &suggested);
@@ -17,6 +19,10 @@ QString Dialog_Save(const QString &title, const QString &filter, const QString &
 // The whole regular file, at most 64 MiB; empty for anything else.
 QByteArray Load_Binary_File(const QString &path);
 inline constexpr qint64 MaxBinaryFile = 64LL * 1024 * 1024;
+// Hands the same bytes as Load_Binary_File to use. A large file is not copied into memory
+// first: the bytes are then the file's own pages, valid only during the call, so use copies
+// what it keeps. Loading a large collection this way touches half the memory.
+void readBinaryFile(const QString &path, const std::function<void(const QByteArray &)> &use);
 // Asks with a save dialog and writes data atomically; true when written. A failed write
 // is reported to the user ("Could not write file:").
 bool File_Save_As(const QByteArray &data, const QString &title, const QString &filter, const QString &suggested);

@@ -102,7 +102,8 @@ bool MirraneClass::saveAtQuit()
 
 bool MirraneClass::PreLoad_MIRRANE(const QString &path)
 {
-    const CollectionFormat::Parsed parsed = CollectionFormat::parse(FileH::Load_Binary_File(path));
+    CollectionFormat::Parsed parsed;
+    FileH::readBinaryFile(path, [&parsed](const QByteArray &file) { parsed = CollectionFormat::parse(file); });
     overLimit_ = parsed.overLimit;
     if (!parsed.collection)
         return false;

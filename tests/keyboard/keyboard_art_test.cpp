@@ -86,4 +86,28 @@ TEST(KeyboardArt, EachPressedPictureCoversItsKeyAndNoOther)
                 EXPECT_FALSE(covers(centre(other))) << "covers key " << other;
     }
 }
+
+TEST(KeyboardArt, APressedWhiteKeyLeavesNoneOfItsFaceAtRest)
+{
+    const QImage keys = load("PianoBitmap.bmp");
+    constexpr int Row = 75;   // below the black keys, above the lip
+    for (int k = 0; k <= LastKey; ++k) {
+        if (PianoKeys::IsBlack[k % 12])
+            continue;
+        const QPoint c = centre(k);
+        const auto z = PianoKeys::PianoZone(c.x(), c.y());
+        const QImage pic = load(PictureFile[z.CurK]);
+        SCOPED_TRACE(testing::Message() << "key " << k << " picture " << PictureFile[z.CurK]);
+        // The key's face at rest: the light columns on both sides of its centre.
+        int first = c.x(), last = c.x();
+        while (first > 0 && keys.pixelColor(first - 1, Row).lightness() > 180)
+            --first;
+        while (last < keys.width() - 1 && keys.pixelColor(last + 1, Row).lightness() > 180)
+            ++last;
+        for (int x = first; x <= last; ++x) {
+            const QPoint q(x - z.CurX, Row);
+            EXPECT_TRUE(pic.rect().contains(q) && qAlpha(pic.pixel(q)) > 0) << "column " << x << " left at rest";
+        }
+    }
+}
 } // namespace
