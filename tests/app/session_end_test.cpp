@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,17 @@
 
 namespace {
 constexpr int StartMs = 20000;
+
+// The children and this process share one preferences folder of this run's own, so a run
+// never touches the user's files or another test run's.
+class PrivatePrefs : public ::testing::Environment {
+public:
+    void SetUp() override { qputenv("KD_PREFS_DIR", dir_.path().toLocal8Bit()); }
+
+private:
+    QTemporaryDir dir_;
+};
+const auto *const privatePrefs = ::testing::AddGlobalTestEnvironment(new PrivatePrefs);
 
 // Starts the child in mode and waits for a line starting with waitFor; false when it did not come.
 bool startChild(QProcess &p, const QString &mode, const QString &waitFor)
