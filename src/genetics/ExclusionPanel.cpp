@@ -64,6 +64,7 @@ ExclusionPanel::ExclusionPanel(QWidget *host, const ExclusionPlace &place) : QOb
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFont(KdWindowKit::systemFontPx(12));
     grid_->header()->setSectionsMovable(false);
     grid_->setItemDelegate(new GridDelegate(place.gridColour, grid_));
