@@ -366,3 +366,22 @@ TEST_F(GeneWindow, AFailedSaveIsReportedAndLeavesWhatWasThere)
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Could not write file:") + QRN_FileM_Module::EOLText() + dir + QStringLiteral("top.kdl")});
     EXPECT_EQ(readFile(dir + QStringLiteral("top.kdl")), QByteArray("older"));
 }
+
+TEST_F(GeneWindow, ADragOfMoreThanTheBufferHoldsStartsNothingAndSaysWhy)
+{
+    const Vost_Prog p = sample(1);
+    for (int i = 0; i < 10002; ++i)
+        w->AddToTopOf(p);
+    ASSERT_EQ(w->TopList()->topLevelItemCount(), 10002);
+    w->TopList()->selectAll();
+    const GeneList::DragItem drag = w->TopList_DragRow(0);
+    EXPECT_EQ(drag.data, nullptr);
+    EXPECT_EQ(FileH::MrC->DRAG_COUNT, 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().startsWith(QStringLiteral("Too many presets to drag")));
+
+    // A selection without a preset starts nothing either.
+    w->TopList()->clearSelection();
+    EXPECT_EQ(w->TopList_DragRow(0).data, nullptr);
+    EXPECT_EQ(w->Kids_DragRow(0).data, nullptr);
+}
