@@ -49,6 +49,7 @@ protected:
         AppWiring::installEditWindowView();
         AppWiring::installTransferWindows();
         AppWiring::installGeneticsViews();
+        AppWiring::installKeyboard();
         FileH::MrC = std::make_unique<MirraneClass>();
         MBANK::availableWidth = [] { return 1280; };
         for (int s = 0; s < 100; ++s)
@@ -158,4 +159,18 @@ TEST_F(GeneSim, TheEditingWindowOpensItAndEditBringsItBack)
     g->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(KDEDIT::existing(), e);
+}
+
+TEST_F(GeneSim, EditMakesTheEditingWindowWhenNoneIsOpen)
+{
+    ASSERT_FALSE(KDEDIT::existing());
+    Gene *g = Gene::showWindow();
+    pick(g->PrList(0), 12);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return synth.editBuffer == A_____A::VOST_PRG[12].Data; }, Wait));
+    QTest::keyClick(g->PrList(0), Qt::Key_Return);
+    KDEDIT *e = KDEDIT::existing();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->KDC()->CName, A_____A::VOST_PRG[12].name());
+    EXPECT_EQ(e->parent(), nullptr);
 }
