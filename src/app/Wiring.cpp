@@ -2,6 +2,8 @@
 
 #include "editor/KDEDIT.h"
 #include "editor/VostBarClass.h"
+#include "genetics/Gene.h"
+#include "genetics/GeneticsViews.h"
 #include "globals/GLB.h"
 #include "keyboard/KeyRoute.h"
 #include "keyboard/StatWin.h"
@@ -20,6 +22,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace AppWiring {
 namespace {
@@ -132,6 +135,32 @@ struct UpdaterWindow final : UpdaterView {
     }
 };
 
+// The genetics window's Top Offspring rows while it is open; 0 when none is. Asking
+// creates nothing.
+struct GeneticsWindow final : GeneticsView {
+    int topOffspringRows() const override
+    {
+        Gene *g = Gene::existing();
+        return g ? g->TopList()->topLevelItemCount() : 0;
+    }
+};
+
+// "Edit" of the genetics window: the editing window (made when none is open) with the
+// current sound, in front of the genetics window as its transient, never its Qt child.
+struct GeneticsEditor final : GeneticsEditorView {
+    void showEditorOver(QWidget *over) override
+    {
+        KDEDIT *w = KDEDIT::instance();
+        w->KDC()->DisplayVost();
+        w->winId();
+        if (over && over->window()->winId() && w->windowHandle())
+            w->windowHandle()->setTransientParent(over->window()->windowHandle());
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+};
+
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
     void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
@@ -170,6 +199,14 @@ void installTransferWindows()
     ReceiveWindowView::install(&receive);
     UpdaterView::install(&updater);
     TransmitWindowView::install(&transmit);
+}
+
+void installGeneticsViews()
+{
+    static GeneticsWindow window;
+    static GeneticsEditor editor;
+    GeneticsView::install(&window);
+    GeneticsEditorView::install(&editor);
 }
 
 void installMidiSetupView()

@@ -27,6 +27,9 @@ void installEditWindowView();
 // The bank receive, bank transmit and OS image transfer windows as the views the protocol
 // and the library reach; each acts on the open window only, except the opening calls.
 void installTransferWindows();
+// The genetics window as the library's GeneticsView (its Top Offspring rows) and the
+// editing window as the genetics window's "Edit".
+void installGeneticsViews();
 // Computer-keyboard note playing: the key route, the release poll's note player and the
 // octave and velocity pop-up.
 void installKeyboard();

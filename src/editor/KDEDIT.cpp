@@ -14,6 +14,7 @@
 #include "editor/EditMenu.h"
 #include "editor/PanelColours.h"
 #include "editor/VostBarClass.h"
+#include "genetics/Gene.h"
 #include "globals/GLB.h"
 #include "globals/PotMap.h"
 #include "library/Vost_Bank.h"
@@ -146,12 +147,12 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
             a->setEnabled(handlers_.contains(a->objectName().toLower()));
 }
 
-// The window's command handlers. Write, Preset Genetics and Morpher have none, so their
-// items stay disabled.
+// The window's command handlers. Write and Morpher have none, so their items stay disabled.
 void KDEDIT::AddMenuHandlers()
 {
     AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
     AddMenuHandler("CloseMenu", [this] { close(); return false; });
+    AddMenuHandler("GeneratorPatchGenetics", [this] { return _GeneratorPatchGenetics_Action(); });
     AddMenuHandler("EditCopy", [] { Vost_Functions_Module::COPYPANELFUN(); return false; });
     AddMenuHandler("EditInitialize", [] { Vost_Functions_Module::INITIALPANELFUN(); return false; });
     AddMenuHandler("EditPaste", [] { Vost_Functions_Module::PASTEPANELFUN(); return false; });
@@ -289,4 +290,11 @@ void KDEDIT::_OptionsVPiano_Action()
     VPiano *w = VPiano::instance();
     w->show();
     w->raise();
+}
+
+bool KDEDIT::_GeneratorPatchGenetics_Action()
+{
+    hide();
+    Gene::showWindow();
+    return false;
 }

@@ -136,6 +136,8 @@ public:
     bool _mnuRC_Action();
     bool _mnuTR_Action();
     bool _mnuUOS_Action();
+    // Options > "Preset Genetics" (Ctrl+G): the genetics window, in front.
+    static bool _OptionsGenetics_Action();
 
     // The six timer actions.
     void TimerReq_Action();

@@ -3,6 +3,7 @@
 #include "mainwindow/MBANK.h"
 
 #include "editor/VPiano.h"
+#include "genetics/Gene.h"
 #include "core/About.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
@@ -126,6 +127,7 @@ void MBANK::buildMenuBar()
 void MBANK::bindMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("OptionsVPiano"), [] { _OptionsVPiano_Action(); return true; });
+    AddMenuHandler(QStringLiteral("OptionsGenetics"), [] { return _OptionsGenetics_Action(); });
     AddMenuHandler(QStringLiteral("mnuLUD"), [] { QRN_FileM_Module::Load_File_As(Kind::BankOpen, {}); return true; });
     AddMenuHandler(QStringLiteral("mnuSUD"), [] { QRN_FileM_Module::Save_File_As(Kind::BankSave, {}); return true; });
     AddMenuHandler(QStringLiteral("VostBanksVelaris"), [] { ZZZZA::Load_Vost_Factory(0); return true; });
@@ -198,6 +200,12 @@ void MBANK::setLibraryPasteEnabled(bool on)
 {
     libraryClipboard_ = on;
     refreshMenuEnabling();
+}
+
+bool MBANK::_OptionsGenetics_Action()
+{
+    Gene::showWindow();
+    return true;
 }
 
 void MBANK::_OptionsVPiano_Action()
