@@ -135,14 +135,10 @@ struct UpdaterWindow final : UpdaterView {
     }
 };
 
-// The genetics window's Top Offspring rows while it is open; 0 when none is. Asking
-// creates nothing.
+// The genetics window's Top Offspring rows. The library asks only once the window has
+// been opened; after its close box this builds a fresh, empty window, whose store is empty.
 struct GeneticsWindow final : GeneticsView {
-    int topOffspringRows() const override
-    {
-        Gene *g = Gene::existing();
-        return g ? g->TopList()->topLevelItemCount() : 0;
-    }
+    int topOffspringRows() const override { return Gene::instance()->TopList()->topLevelItemCount(); }
 };
 
 // "Edit" of the genetics window: the editing window (made when none is open) with the
