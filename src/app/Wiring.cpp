@@ -8,6 +8,7 @@
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
+#include "morph/S_H.h"
 #include "midi/MidiViews.h"
 #include "panel/KD_Class.h"
 #include "params/WindowViews.h"
@@ -76,6 +77,7 @@ struct MainWindow final : MainWindowView {
     bool startKnobTimer() override { return w().startKnobTimer(); }
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
+    std::vector<int> selectedBankSlots() const override { return w().selectedBankSlots(); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -132,6 +134,14 @@ struct UpdaterWindow final : UpdaterView {
     }
 };
 
+struct MorpherWindow final : MorpherView {
+    void ChangeMorph(std::int64_t controller, std::int64_t value) override
+    {
+        if (S_H *w = S_H::existing())
+            w->ChangeMorph(controller, value);
+    }
+};
+
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
     void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
@@ -183,5 +193,11 @@ void installKeyboard()
     KeyRoute::install();
     KeyNotePlayer::install();
     KeyPopupView::install(&popup);
+}
+
+void installMorpherView()
+{
+    static MorpherWindow window;
+    MorpherView::install(&window);
 }
 } // namespace AppWiring

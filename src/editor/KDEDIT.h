@@ -34,6 +34,8 @@ public:
     bool Event_KeyDown(const QString &key);
     // Options > "V-Piano" (Ctrl+P): shows the V-Piano window.
     static void _OptionsVPiano_Action();
+    // Generator > "Morpher": shows the morpher modally; returns when it hides.
+    static bool _GeneratortiroM_Action();
     QWidget *ChangeTrans1() const { return trans_; }
     KD_Class *KDC() const { return kdc_; }
     QWidget *content() const { return centralWidget(); }
