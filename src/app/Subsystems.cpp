@@ -2,6 +2,7 @@
 
 #include "collections/Join.h"
 #include "core/Join.h"
+#include "genetics/Join.h"
 #include "core/Reset.h"
 #include "keyboard/Join.h"
 #include "library/Join.h"
@@ -27,6 +28,7 @@ void joinModelSubsystems()
     joinKeyboard();
     joinTransfer();
     joinCollections();
+    joinGenetics();
     joinMainWindow();
 }
 

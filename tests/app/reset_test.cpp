@@ -8,6 +8,7 @@
 #include "core/GlobalState.h"
 #include "core/MenuBarApp.h"
 #include "core/Reset.h"
+#include "genetics/GeneticsViews.h"
 #include "library/LibraryViews.h"
 #include "mainwindow/RenamePanel.h"
 #include "panel/PanelViews.h"
@@ -44,6 +45,7 @@ struct AllViews {
     Planted<GeneticsView> genetics;
     Planted<MirraneView> mirrane;
     Planted<RenameWindowView> rename;
+    Planted<GeneticsEditorView> geneticsEditor;
 
     void installAll()
     {
@@ -61,6 +63,7 @@ struct AllViews {
         GeneticsView::install(&genetics);
         MirraneView::install(&mirrane);
         RenameWindowView::install(&rename);
+        GeneticsEditorView::install(&geneticsEditor);
     }
     QStringList installed() const
     {
@@ -83,6 +86,7 @@ struct AllViews {
         check(GeneticsView::isInstalled(), "GeneticsView");
         check(MirraneView::isInstalled(), "MirraneView");
         check(RenameWindowView::isInstalled(), "RenameWindowView");
+        check(GeneticsEditorView::isInstalled(), "GeneticsEditorView");
         return out;
     }
 };
@@ -92,7 +96,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
 {
     AllViews views;
     views.installAll();
-    ASSERT_EQ(views.installed().size(), 14);
+    ASSERT_EQ(views.installed().size(), 15);
 
     int observed = 0;
     Midi_KD_Module::setDispatchObserver([&](const QByteArray &) { ++observed; });
