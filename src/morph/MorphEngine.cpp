@@ -1,6 +1,7 @@
 #include "morph/MorphEngine.h"
 
 #include "core/GlobalState.h"
+#include "genetics/WorkArea.h"
 #include "midi/Midi_Module.h"
 #include "params/ControlBytes.h"
 #include "params/ParamState.h"
@@ -10,7 +11,6 @@
 #include "protocol/PairPacking.h"
 #include "protocol/ParamChange.h"
 #include "protocol/PresetState.h"
-#include "morph/WorkArea.h"
 
 #include <cmath>
 
@@ -65,7 +65,7 @@ QByteArray MorphEngine::MorthPar(std::int64_t a)
     const std::int64_t slotA = host_.slotA(), slotB = host_.slotB();
     if (!slotHoldsPreset(slotA) || !slotHoldsPreset(slotB))
         return {};
-    KD_WorkArea::Guard workArea;
+    KdGenetics::WorkAreaGuard workArea;
 
     KD_Module::UnPackVost(A_____A::VOST_PRG[slotA].Data);
     Get_Parent(0);
@@ -108,7 +108,7 @@ void MorphEngine::ChangeParents()
     const std::int64_t slotA = host_.slotA(), slotB = host_.slotB();
     if (slotA < 0 || slotB < 0 || slotA > 99 || slotB > 99)
         return;
-    KD_WorkArea::Guard workArea;
+    KdGenetics::WorkAreaGuard workArea;
     KD_Module::UnPackVost(A_____A::VOST_PRG[slotA].Data);
     Get_Parent(0);
     KD_Module::UnPackVost(A_____A::VOST_PRG[slotB].Data);
@@ -117,7 +117,7 @@ void MorphEngine::ChangeParents()
 
 std::int64_t MorphEngine::tagOf(std::int64_t row) const
 {
-    return row >= 0 && row < std::int64_t(SH_tag.size()) ? SH_tag[std::size_t(row)] : -1;
+    return row >= 0 && row < std::int64_t(Controllers.size()) ? SH_tag[std::size_t(row)] : -1;
 }
 
 std::int64_t MorphEngine::SetController()

@@ -3,6 +3,7 @@
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
+#include "genetics/GeneRows.h"
 #include "library/Vost_Bank.h"
 #include "params/LabelModule.h"
 #include "params/ParamTables.h"
@@ -52,14 +53,18 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        p->save();
         p->fillRect(option.rect, Qt::black);
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        const bool selected = o.state & QStyle::State_Selected;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
         const QColor text = selected ? QColor(Qt::black) : index.column() == 0 ? QColor(0x0A, 0xD2, 0xF5) : QColor(0xEE, 0xC0, 0x35);
-        o.palette.setColor(QPalette::Text, text);
-        o.palette.setColor(QPalette::HighlightedText, text);
-        QStyledItemDelegate::paint(p, o, index);
+        QFont f = option.font;
+        f.setStyleStrategy(QFont::NoAntialias);
+        p->setFont(f);
+        p->setPen(text);
+        p->drawText(option.rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -129,6 +134,7 @@ void SPA::takeControls()
     Kids_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Kids_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Kids_->setItemDelegate(new KidsDelegate(Kids_));
+    Kids_->header()->setStretchLastSection(false);
     Kids_->setSortingEnabled(true);
     Kids_->sortByColumn(-1, Qt::AscendingOrder);
 }
@@ -142,7 +148,7 @@ void SPA::Event_Open()
         for (std::int64_t r = 0; r < KD_Module::MappedRowCount; ++r)
             AdjBox_->addItem(QStringLiteral("%1 %2")
                                  .arg(r, 2, 10, QLatin1Char('0'))
-                                 .arg(LabelModule::Preset_Lab(KD_Module::Par_Map[r])));
+                                 .arg(KdGenetics::rowName(int(r))));
         AdjBox_->setCurrentIndex(0);
     }
     AdjBox_Change(0);
@@ -227,8 +233,33 @@ void SPA::resizeEvent(QResizeEvent *e)
     ResizeMe();
 }
 
-void SPA::AdjBox_Change(int row) { (void)row; }
-void SPA::ChangeOnePar(int value) { (void)value; }
-void SPA::Adjust_Click() {}
-std::int64_t SPA::AI() const { return 0; }
-std::int64_t SPA::AIV() const { return 0; }
+void SPA::AdjBox_Change(int row)
+{
+    const auto range = adj_.choose(row);
+    if (!range)
+        return;
+    {
+        const QSignalBlocker quiet(AdjSlid_);
+        AdjSlid_->setRange(int(range->min), int(range->max));
+    }
+    AdjMinMax_->setText(range->text);
+    AdjField_->clear();
+    if (AdjSlid_->value() != range->min)
+        AdjSlid_->setValue(int(range->min));
+}
+
+void SPA::ChangeOnePar(int value)
+{
+    if (const auto text = adj_.move(value))
+        AdjField_->setText(*text);
+}
+
+void SPA::Adjust_Click()
+{
+    QList<KdAdjust::WorkingCopy> copies;
+    for (int k = 0; k <= PatchCount_; ++k)
+        copies.append({PNO_[std::size_t(k)], BpM_[std::size_t(k)]});
+    const QList<KdAdjust::WorkingCopy> done = adj_.rewriteList(copies);
+    for (int k = 0; k < done.size() && k <= PatchCount_; ++k)
+        BpM_[std::size_t(k)] = done[k].preset;
+}

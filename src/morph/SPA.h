@@ -5,6 +5,7 @@
 // is deleted when it closes; the next use builds a fresh one.
 
 #include "core/SingleWindow.h"
+#include "genetics/Adjustment.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QWidget>
@@ -43,8 +44,8 @@ public:
     const Vost_Prog &BpM(int k) const { return BpM_.at(std::size_t(k)); }
     int PNO(int k) const { return PNO_.at(std::size_t(k)); }
     int PatchCount() const { return PatchCount_; }
-    std::int64_t AI() const;
-    std::int64_t AIV() const;
+    std::int64_t AI() const { return adj_.AI(); }
+    std::int64_t AIV() const { return adj_.AIV(); }
 
     QPushButton *PushButton2() const { return PushButton2_; }
     QPushButton *PushButton3() const { return PushButton3_; }
@@ -71,6 +72,7 @@ private:
     std::array<Vost_Prog, 100> BpM_{};
     std::array<int, 100> PNO_{};
     int PatchCount_ = -1;
+    KdAdjust::Adjustment adj_;
     QPushButton *PushButton2_ = nullptr, *PushButton3_ = nullptr, *SendTKD_ = nullptr;
     QComboBox *AdjBox_ = nullptr;
     QScrollBar *AdjSlid_ = nullptr;

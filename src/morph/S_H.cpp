@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "core/Migration_Module.h"
 #include "core/Pictures.h"
+#include "genetics/ExclusionPanel.h"
 #include "keyboard/KeyPlay.h"
 #include "keyboard/KeyRoute.h"
 #include "library/Vost_Lib_Module.h"
@@ -13,7 +14,9 @@
 #include "protocol/PresetState.h"
 #include "protocol/ProtocolViews.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +102,7 @@ S_H::S_H() : engine_(*this, this)
                    | Qt::WindowMinimizeButtonHint);
     setFixedSize(Width, ExpandedHeight);
     takeControls();
+    exclusions_ = new KdGenetics::ExclusionPanel(this, KdGenetics::MorpherPlace);
     connectControls();
     KeyRoute::add(this, [this](const QString &key) { return Event_KeyDown(key); });
     Event_Open();
@@ -146,12 +150,6 @@ void S_H::takeControls()
     Slider2_->setRange(0, 125);
     Slider2_->setSingleStep(1);
     Slider2_->setPageStep(20);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
     setFocusPolicy(Qt::StrongFocus);
     CatL_->installEventFilter(this);
 }
@@ -163,6 +161,17 @@ void S_H::connectControls()
         bank->addAction(QStringLiteral("Bank ") + QChar(u'A' + i), this, [this, i] { BevelBank_Action(i); });
     BevelBank_->setMenu(bank);
     BevelBank_->setPopupMode(QToolButton::InstantPopup);
+    connect(exclusions_, &KdGenetics::ExclusionPanel::flagsChanged, this, [this] {
+        for (int r = 0; r < KD_Param::MappedRowCount; ++r)
+            engine_.ExcFPar[std::size_t(r)] = exclusions_->excluded(r);
+    });
+    // The controls take no focus, so a pop-up never swallows a note key.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(Command2_, &QPushButton::clicked, this, &S_H::Command2_Action);
     connect(MoreC_, &QPushButton::clicked, this, &S_H::MoreC_Action);
     connect(MoreC1_, &QPushButton::clicked, this, &S_H::MoreC1_Action);
@@ -177,6 +186,8 @@ void S_H::Event_Open()
 {
     setFixedSize(Width, CollapsedHeight);
     MoreC_->setText(QStringLiteral("More"));
+    exclusions_->fill();
+    exclusions_->EXCL(16)->setChecked(true);
     SetController();
 }
 
@@ -338,4 +349,20 @@ void S_H::paintEvent(QPaintEvent *)
     const QPixmap &backdrop = _x_morphpic::morphpic();
     if (!backdrop.isNull())
         g.drawPixmap(0, 0, backdrop);
+    exclusions_->paintCaptions(g, QColor(0xC0, 0xC0, 0xC0));
+}
+
+QCheckBox *S_H::EXCL(int box) const { return exclusions_->EXCL(box); }
+QTreeWidget *S_H::PPGrid() const { return exclusions_->PPGrid(); }
+
+void S_H::exclude(int box, bool on)
+{
+    if (QCheckBox *b = EXCL(box))
+        b->setChecked(on);
+}
+
+void S_H::excludeRow(int row, bool on)
+{
+    if (exclusions_->excluded(row) != on)
+        exclusions_->PPGrid_CellClick(row, 2);
 }

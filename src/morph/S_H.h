@@ -15,6 +15,11 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
+class QCheckBox;
+class QTreeWidget;
+namespace KdGenetics {
+class ExclusionPanel;
+}
 
 class S_H : public QDialog, private KD_Morph::MorphHost {
     Q_OBJECT
@@ -52,6 +57,14 @@ public:
     void Slider2_ValueChanged(int value) { engine_.Slider2_ValueChanged(value); }
     void ComboA_Change(int row);
     void ComboB_Change(int row);
+
+    // The exclusion boxes and the parameter grid (shared with the genetics window).
+    QCheckBox *EXCL(int box) const;
+    QTreeWidget *PPGrid() const;
+    KdGenetics::ExclusionPanel *exclusions() const { return exclusions_; }
+    // Ticks a group box, or toggles one row's exclusion as a click in its row does.
+    void exclude(int box, bool on);
+    void excludeRow(int row, bool on);
 
     KD_Morph::MorphEngine &engine() { return engine_; }
     std::int64_t Mphbank() const { return mphbank_; }
@@ -102,4 +115,5 @@ private:
     QLabel *ParV6_ = nullptr, *ParL28_ = nullptr, *CCno_ = nullptr, *CatL_ = nullptr, *Stat_ = nullptr;
     QLabel *StaticText1_ = nullptr, *StaticText2_ = nullptr, *StaticText3_ = nullptr;
     QToolButton *BevelBank_ = nullptr;
+    KdGenetics::ExclusionPanel *exclusions_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The morph step, the controller table and the deferred controller value.
 #include "MorphFixture.h"
 
+#include "params/ControlBytes.h"
 #include "params/ParamState.h"
 #include "protocol/PairPacking.h"
 #include "support/RecordingRoutes.h"
@@ -44,7 +45,7 @@ TEST_F(MorphTest, StepSendsEveryIncludedRowInRowOrderAndTheNameOnlyWhenIncluded)
     const auto plain = controlChanges();
     EXPECT_EQ(plain.size(), 49);   // 48 rows, the rate as two controllers
     EXPECT_EQ(plain.front().first, 89);   // row 0, Octave Transpose
-    EXPECT_TRUE(plain.contains(qMakePair(19, 127 - 33098 / 512)));   // CutOff
+    EXPECT_TRUE(plain.contains(qMakePair(19, int(KD_Module::ccDataByte(127 - 33098 / 512.0)))));   // CutOff
     for (const auto &[c, d] : plain)
         EXPECT_LE(d, 127);
 

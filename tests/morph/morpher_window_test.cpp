@@ -3,6 +3,8 @@
 #include "MorphFixture.h"
 
 #include "app/Wiring.h"
+#include "core/CoreWindowKit.h"
+#include "core/Migration_Module.h"
 #include "editor/KDEDIT.h"
 #include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANK.h"
@@ -10,13 +12,16 @@
 #include "midi/MidiViews.h"
 #include "morph/S_H.h"
 #include "panel/KD_Class.h"
+#include "params/ControlBytes.h"
 #include "params/ParamState.h"
 #include "protocol/ProtocolViews.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
 #include "support/SimSynthHost.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -138,15 +143,16 @@ TEST_F(MorpherSim, TheSynthesizersKnobMorphsOnAnyChannelWhileThePanelStays)
     const float cutoffKnob = A_____A::MParV[KD_Param::Cutoff];
     synth.received.clear();
 
-    fromSynth(cc(0xB0, 19, 10));
-    fromSynth(cc(0xB0, 19, 50));
+    midi.inject(MidiBackend::Input::Synth, cc(0xB0, 19, 10));
+    midi.inject(MidiBackend::Input::Synth, cc(0xB0, 19, 50));
+    midi.flush();
     EXPECT_EQ(m->CCno()->text(), "-CC# 19");
     ASSERT_TRUE(QTest::qWaitFor([this] { return controlChangesHeard().size() >= 49; }, Wait));
     QTest::qWait(30);
     const auto heard = controlChangesHeard();
     ASSERT_EQ(heard.size(), 49);   // one step, name excluded at opening
     EXPECT_EQ(heard[0], cc(0xB0, 89, 32));   // row 0 first: Octave Transpose 2
-    EXPECT_TRUE(heard.contains(cc(0xB0, 19, 127 - 33098 / 512)));   // the latest value, 50
+    EXPECT_TRUE(heard.contains(cc(0xB0, 19, int(KD_Module::ccDataByte(127 - 33098 / 512.0)))));   // the latest value, 50
     EXPECT_EQ(m->ParV(6)->text(), "50 %");
     EXPECT_EQ(panel(), before);
     EXPECT_EQ(A_____A::MParV[KD_Param::Cutoff], cutoffKnob);
@@ -330,4 +336,49 @@ TEST_F(MorpherSim, TheEditingWindowsItemShowsItModallyUntilDone)
     EXPECT_FALSE(KDEDIT::_GeneratortiroM_Action());
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(m->isVisible());
+}
+
+TEST_F(MorpherSim, ExclusionsDecideWhatIsSentAndTheWindowDrawsItsOwnColours)
+{
+    openMain();
+    S_H *m = openMorpher(13);
+    ASSERT_TRUE(m->EXCL(16)->isChecked());
+    for (int r = 0; r < 61; ++r)
+        EXPECT_EQ(m->engine().ExcFPar[std::size_t(r)], r >= 48) << r;
+
+    m->exclude(4, true);   // "Filter": Overload and CutOff
+    synth.received.clear();
+    m->Slider1()->setValue(500);
+    auto heard = controlChangesHeard();
+    EXPECT_EQ(heard.size(), 47);
+    for (const QByteArray &c : heard)
+        EXPECT_NE(quint8(c[1]), 19);
+
+    m->exclude(4, false);
+    m->exclude(16, false);   // the name goes too, after the rows
+    synth.received.clear();
+    m->Slider1()->setValue(990);
+    heard = controlChangesHeard();
+    ASSERT_EQ(heard.size(), 49 + 17);
+    EXPECT_EQ(heard[49], cc(0xB0, 66, 19));
+
+    m->MoreC_Action();
+    for (const bool dark : {false, true}) {
+        KdWindowKit::setDarkAppearanceOverride(dark);
+        const QImage img = m->grab().toImage();
+        EXPECT_EQ(img.pixelColor(280, 100), QColor(0x38, 0x3D, 0x3D)) << dark;
+        EXPECT_EQ(img.pixelColor(300, 395), QColor(0x38, 0x3D, 0x3D)) << dark;
+        // A caption pixel of "Name" in C0C0C0, and the grid's own fill below its rows.
+        bool caption = false;
+        for (int x = 230; x < 260; ++x)
+            for (int y = 152; y < 164; ++y)
+                caption |= img.pixelColor(x, y) == QColor(0xC0, 0xC0, 0xC0);
+        EXPECT_TRUE(caption) << dark;
+        const QPoint at = m->PPGrid()->viewport()->mapTo(m, QPoint(0, 0));
+        int fill = 0;
+        for (int x = at.x() + 40; x < at.x() + 200; ++x)
+            fill += img.pixelColor(x, at.y() + 30) == QColor(0x0F, 0x10, 0x1A);
+        EXPECT_GT(fill, 80) << dark;
+    }
+    KdWindowKit::setDarkAppearanceOverride(std::nullopt);
 }

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using MorphFixture::valueIn;
+
 namespace {
 struct Grid final : MainWindowView {
     std::vector<int> selection;
@@ -177,4 +179,58 @@ TEST_F(SpaTest, GroundAndListColoursHoldInBothAppearances)
         delete w;
     }
     KdWindowKit::setDarkAppearanceOverride(std::nullopt);
+}
+
+TEST_F(SpaTest, ChangeSetsTheValueInEveryWorkingCopyAndSendToKdStoresExactlyThose)
+{
+    const auto bank = A_____A::VOST_PRG;
+    SPA *w = showWith({3, 10, 42});
+    EXPECT_EQ(w->AdjBox()->count(), 61);
+    EXPECT_EQ(w->AdjBox()->itemText(16), "16 CutOff");
+    EXPECT_EQ(w->AdjMinMax()->text(), "(0 - 4)");   // row 0 chosen at opening
+
+    // A knob at resolution 256, then the resolution changed before the slider moves: the
+    // stored value still lies in 0..65535 (the slider's resolution is kept).
+    A_____A::BITRES = 256;
+    w->AdjBox()->setCurrentIndex(16);
+    EXPECT_EQ(w->AdjMinMax()->text(), "(0 - 255)");
+    EXPECT_EQ(w->AdjSlid()->maximum(), 255);
+    A_____A::BITRES = 1;
+    w->AdjSlid()->setValue(10);
+    EXPECT_EQ(w->AI(), KD_Param::Cutoff);
+    EXPECT_EQ(w->AIV(), 2560);
+    const auto before = panel();
+    w->PushButton2()->click();
+    EXPECT_EQ(panel(), before);
+    for (int k = 0; k <= 2; ++k)
+        EXPECT_EQ(valueIn(w->BpM(k).Data, KD_Param::Cutoff), 65535 - 2560) << k;
+    EXPECT_EQ(valueIn(w->BpM(1).Data, KD_Param::GlideOnOff), 0);   // nothing else changes
+    EXPECT_EQ(A_____A::VOST_PRG[10].Data, bank[10].Data);             // the bank waits for Send
+
+    w->SendTKD_Action();
+    for (int i = 0; i < 100; ++i) {
+        if (i == 3 || i == 10 || i == 42)
+            EXPECT_EQ(valueIn(A_____A::VOST_PRG[i].Data, KD_Param::Cutoff), 62975) << i;
+        else
+            EXPECT_EQ(A_____A::VOST_PRG[i].Data, bank[std::size_t(i)].Data) << i;
+    }
+    EXPECT_EQ(transmitted(), (QList<int>{3, 10, 42}));
+}
+
+TEST_F(SpaTest, AnEmptyOrDamagedSlotIsLeftAsItIsAndNotWrittenBack)
+{
+    A_____A::VOST_PRG[7].Data.clear();
+    A_____A::VOST_PRG[8].Data = QByteArray(120, '\x05');
+    SPA *w = showWith({7, 8, 9});
+    w->AdjBox()->setCurrentIndex(26);   // Glide On/Off
+    w->AdjSlid()->setValue(1);
+    EXPECT_EQ(w->AdjField()->text(), "ON");
+    w->Adjust_Click();
+    EXPECT_TRUE(w->BpM(0).Data.isEmpty());
+    EXPECT_EQ(w->BpM(1).Data, QByteArray(120, '\x05'));
+    EXPECT_EQ(valueIn(w->BpM(2).Data, KD_Param::GlideOnOff), 1);
+    w->SendTKD_Action();
+    EXPECT_TRUE(A_____A::VOST_PRG[7].Data.isEmpty());
+    EXPECT_EQ(A_____A::VOST_PRG[8].Data, QByteArray(120, '\x05'));
+    EXPECT_EQ(valueIn(A_____A::VOST_PRG[9].Data, KD_Param::GlideOnOff), 1);
 }
