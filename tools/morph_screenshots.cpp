@@ -70,6 +70,7 @@ int main(int argc, char **argv)
     const QString out = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     KD_Module::Load_Dorran();
     nameBank();
+    A_____A::BITRES = 256;
     Selection selection;
     MainWindowView::install(&selection);
     bool ok = true;
