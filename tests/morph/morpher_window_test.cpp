@@ -11,6 +11,8 @@
 #include "mainwindow/ModeTimer.h"
 #include "midi/MidiViews.h"
 #include "morph/S_H.h"
+#include "morph/SPA.h"
+#include "mainwindow/MainGrids.h"
 #include "panel/KD_Class.h"
 #include "params/ControlBytes.h"
 #include "params/ParamState.h"
@@ -381,4 +383,33 @@ TEST_F(MorpherSim, ExclusionsDecideWhatIsSentAndTheWindowDrawsItsOwnColours)
         EXPECT_GT(fill, 80) << dark;
     }
     KdWindowKit::setDarkAppearanceOverride(std::nullopt);
+}
+
+TEST_F(MorpherSim, TheMainWindowsItemsAreEnabledAndOpenTheirWindows)
+{
+    MBANK *w = openMain();
+    for (const char *item : {"OptionsMorpher", "BankSingleParameterAdjustment"})
+        EXPECT_TRUE(w->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    w->menuItem("OptionsMorpher")->trigger();
+    ASSERT_TRUE(S_H::existing());
+    EXPECT_TRUE(S_H::existing()->isVisible());
+    EXPECT_EQ(S_H::existing()->height(), 107);
+
+    // Three slots far apart selected in the bank grid: three rows numbered from 1.
+    w->PrgGrid()->clearSelection();
+    for (int row : {3, 40, 77})
+        w->PrgGrid()->selectionModel()->select(w->PrgGrid()->model()->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w->menuItem("BankSingleParameterAdjustment")->trigger();
+    SPA *s = SPA::existing();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_EQ(s->Kids()->topLevelItemCount(), 3);
+    EXPECT_EQ(s->Kids()->topLevelItem(1)->text(0), "41");
+    delete s;
+
+    w->PrgGrid()->clearSelection();
+    w->menuItem("BankSingleParameterAdjustment")->trigger();
+    EXPECT_EQ(dialogs.messages(ScriptedDialogs::Box::Ok), QStringList{"No Presets selected!"});
+    EXPECT_FALSE(SPA::existing());
 }
