@@ -100,6 +100,7 @@ std::vector<App::Step> App::startupSteps()
              AppWiring::installRenameWindowView();
              AppWiring::installKeyboard();
              AppWiring::installGeneticsViews();
+             AppWiring::installMorpherView();
          }},
         // The bank transfer and OS update windows, made when first opened.
         {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},

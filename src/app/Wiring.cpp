@@ -10,6 +10,7 @@
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
+#include "morph/S_H.h"
 #include "midi/MidiViews.h"
 #include "panel/KD_Class.h"
 #include "params/WindowViews.h"
@@ -79,6 +80,7 @@ struct MainWindow final : MainWindowView {
     bool startKnobTimer() override { return w().startKnobTimer(); }
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
+    std::vector<int> selectedBankSlots() const override { return w().selectedBankSlots(); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -157,6 +159,15 @@ struct GeneticsEditor final : GeneticsEditorView {
     }
 };
 
+// The controller route reaches the morpher only while one exists; it never makes one.
+struct MorpherWindow final : MorpherView {
+    void ChangeMorph(std::int64_t controller, std::int64_t value) override
+    {
+        if (S_H *w = S_H::existing())
+            w->ChangeMorph(controller, value);
+    }
+};
+
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
     void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
@@ -216,5 +227,11 @@ void installKeyboard()
     KeyRoute::install();
     KeyNotePlayer::install();
     KeyPopupView::install(&popup);
+}
+
+void installMorpherView()
+{
+    static MorpherWindow window;
+    MorpherView::install(&window);
 }
 } // namespace AppWiring

@@ -33,4 +33,7 @@ void installGeneticsViews();
 // Computer-keyboard note playing: the key route, the release poll's note player and the
 // octave and velocity pop-up.
 void installKeyboard();
+// The morpher as the protocol's MorpherView: a controller value reaches the existing
+// morpher only; the route never makes one.
+void installMorpherView();
 } // namespace AppWiring

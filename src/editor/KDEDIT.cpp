@@ -20,6 +20,7 @@
 #include "library/Vost_Bank.h"
 #include "library/Vost_Functions_Module.h"
 #include "midi/MIDI_IO.h"
+#include "morph/S_H.h"
 #include "panel/KD_Class.h"
 #include "panel/PanelViews.h"
 #include "params/LabelModule.h"
@@ -147,7 +148,13 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
             a->setEnabled(handlers_.contains(a->objectName().toLower()));
 }
 
-// The window's command handlers. Write and Morpher have none, so their items stay disabled.
+// The window's command handlers. Write has none, so its item stays disabled.
+bool KDEDIT::_GeneratortiroM_Action()
+{
+    S_H::ShowMorpherModal();
+    return false;
+}
+
 void KDEDIT::AddMenuHandlers()
 {
     AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
@@ -166,6 +173,7 @@ void KDEDIT::AddMenuHandlers()
         return false;
     });
     AddMenuHandler("MidiReceiveCurrentPanel", [] { KD_Module::Dump_Reqest(3, 0); return false; });
+    AddMenuHandler("GeneratortiroM", [] { return _GeneratortiroM_Action(); });
     const std::pair<const char *, std::int64_t> steps[] = {{"mnuRes0", 256}, {"mnuRes1", 1}, {"mnuRes2", 512}};
     for (auto [item, step] : steps)
         AddMenuHandler(item, [this, step] {

@@ -36,6 +36,8 @@ public:
     static void _OptionsVPiano_Action();
     // Generator > "Preset Genetics" (Ctrl+G): hides this window, then shows the genetics window.
     bool _GeneratorPatchGenetics_Action();
+    // Generator > "Morpher": shows the morpher modally; returns when it hides.
+    static bool _GeneratortiroM_Action();
     QWidget *ChangeTrans1() const { return trans_; }
     KD_Class *KDC() const { return kdc_; }
     QWidget *content() const { return centralWidget(); }

@@ -444,6 +444,16 @@ void MBANK::setBankSelectedRow(int row)
         PrgGrid()->selectRow(row);
 }
 
+std::vector<int> MBANK::selectedBankSlots() const
+{
+    std::vector<int> chosen;
+    const ProgListClass *g = PrgGrid();
+    for (int row = 0; row < g->rowCount(); ++row)
+        if (g->Selected(row))
+            chosen.push_back(row);
+    return chosen;
+}
+
 void MBANK::showLibraryRows(const QList<QPair<QString, QString>> &rows)
 {
     LibListClass *g = LibGrid();

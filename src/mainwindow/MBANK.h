@@ -160,6 +160,11 @@ public:
     bool Event_KeyDown(const QString &key);
     // Options > "V-Piano": shows the V-Piano window.
     static void _OptionsVPiano_Action();
+    // Options > "Morpher" (and its unlisted twin mnutiroM): shows the morpher without
+    // blocking. Bank > "Single Parameter Adjustment": lists the selected slots in it.
+    static bool _OptionsMorpher_Action();
+    static bool _mnutiroM_Action();
+    static bool _BankSingleParameterAdjustment_Action();
     void DisplayBank() override;
     void PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &category) override;
     QString bankCell(int row, int column) const override;
@@ -179,6 +184,7 @@ public:
     bool startKnobTimer() override;
     bool startArpTimer() override;
     void startRequestTimeout() override;
+    std::vector<int> selectedBankSlots() const override;
 
 protected:
     bool event(QEvent *e) override;

@@ -14,6 +14,8 @@
 #include "library/PatchView.h"
 #include "library/QRN_FileM_Module.h"
 #include "library/Vost_Lib_Module.h"
+#include "morph/S_H.h"
+#include "morph/SPA.h"
 #include "protocol/KD_Protocol.h"
 
 #include <QAction>
@@ -128,6 +130,9 @@ void MBANK::bindMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("OptionsVPiano"), [] { _OptionsVPiano_Action(); return true; });
     AddMenuHandler(QStringLiteral("OptionsGenetics"), [] { return _OptionsGenetics_Action(); });
+    AddMenuHandler(QStringLiteral("OptionsMorpher"), [] { return _OptionsMorpher_Action(); });
+    AddMenuHandler(QStringLiteral("mnutiroM"), [] { return _mnutiroM_Action(); });
+    AddMenuHandler(QStringLiteral("BankSingleParameterAdjustment"), [] { return _BankSingleParameterAdjustment_Action(); });
     AddMenuHandler(QStringLiteral("mnuLUD"), [] { QRN_FileM_Module::Load_File_As(Kind::BankOpen, {}); return true; });
     AddMenuHandler(QStringLiteral("mnuSUD"), [] { QRN_FileM_Module::Save_File_As(Kind::BankSave, {}); return true; });
     AddMenuHandler(QStringLiteral("VostBanksVelaris"), [] { ZZZZA::Load_Vost_Factory(0); return true; });
@@ -213,4 +218,18 @@ void MBANK::_OptionsVPiano_Action()
     VPiano *w = VPiano::instance();
     w->show();
     w->raise();
+}
+
+bool MBANK::_OptionsMorpher_Action()
+{
+    S_H::ShowMorpher();
+    return true;
+}
+
+bool MBANK::_mnutiroM_Action() { return _OptionsMorpher_Action(); }
+
+bool MBANK::_BankSingleParameterAdjustment_Action()
+{
+    SPA::instance()->ShowMe();
+    return true;
 }

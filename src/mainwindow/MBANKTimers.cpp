@@ -7,6 +7,7 @@
 #include "core/IntroCon.h"
 #include "mainwindow/ModeTimer.h"
 #include "panel/KD_Class.h"
+#include "params/ParamState.h"
 #include "params/Parameters.h"
 #include "params/ParamStore.h"
 #include "protocol/KD_Protocol.h"
@@ -17,9 +18,13 @@ namespace {
 constexpr std::int64_t FirstKnob = 25;
 constexpr std::int64_t LastKnob = 91;
 
-// Clears the five routing flags however the time-out ends.
+// Clears the five routing flags and the morpher's library add however the time-out ends.
 struct ClearFlags {
-    ~ClearFlags() { Mirrane_Module::resetFlags(); }
+    ~ClearFlags()
+    {
+        Mirrane_Module::resetFlags();
+        KD_Module::AddToLib_ON = false;
+    }
 };
 } // namespace
 
@@ -66,7 +71,7 @@ void MBANK::TimerED_Action()
     ClearFlags clear;
     // Each flag is read at its own step: a box runs the event loop, and a dump served
     // under it clears what it served.
-    if (WRITE_ADD_toLIB || WRITE_ADD_toMIRR || WRITE_ADD_toCOPY)
+    if (WRITE_ADD_toLIB || WRITE_ADD_toMIRR || WRITE_ADD_toCOPY || KD_Module::AddToLib_ON)
         Dialogs::current().okBox(QStringLiteral("Check connection."));
     if (WRITE_ADD_toSAVE || WRITE_ADD_toWRITE)
         Dialogs::current().okBox(QStringLiteral("Check connection."));

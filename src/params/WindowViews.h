@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class MainWindowView : public View<MainWindowView> {
 public:
@@ -59,6 +60,8 @@ public:
     virtual bool startArpTimer() { return false; }
     // Starts (or restarts) the one-second time-out of a routed edit-buffer request.
     virtual void startRequestTimeout() {}
+    // The slots selected in the bank grid (MBANK.PrgGrid), in slot order.
+    virtual std::vector<int> selectedBankSlots() const { return {}; }
 };
 
 class EditWindowView : public View<EditWindowView> {

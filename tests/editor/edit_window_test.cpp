@@ -57,7 +57,7 @@ TEST_F(EditorTest, MenuBarRowsAndEnabledStates)
         {"MidiGlobalSettings", "Global Settings", "", "MidiMenu", true},
         {"MidiMidiSetup", "MIDI Setup", "Ctrl+M", "MidiMenu", true},
         {"GeneratorPatchGenetics", "Preset Genetics", "Ctrl+G", "GeneratorMenu", true},
-        {"GeneratortiroM", "Morpher", "", "GeneratorMenu", false},
+        {"GeneratortiroM", "Morpher", "", "GeneratorMenu", true},
         {"OptionsResolution", "Resolution", "", "OptionsMenu", true},
         {"mnuRes2", "  7 BIT", "", "OptionsResolution", true},
         {"mnuRes0", "  8 BIT", "", "OptionsResolution", true},
@@ -271,7 +271,7 @@ TEST_F(EditorTest, CommandsReachTheirTargets)
         EXPECT_FALSE(w->menuItem(QString::fromLatin1(item))->isChecked());
     }
     // Commands without a handler do nothing.
-    for (const char *item : {"EditWrite", "GeneratortiroM"})
+    for (const char *item : {"EditWrite"})
         EXPECT_FALSE(w->choose(QString::fromLatin1(item))) << item;
     // Options > V-Piano shows the piano window.
     w->choose(QStringLiteral("OptionsVPiano"));
