@@ -99,6 +99,7 @@ std::vector<App::Step> App::startupSteps()
              AppWiring::installGlobalsView();
              AppWiring::installRenameWindowView();
              AppWiring::installKeyboard();
+             AppWiring::installWritePresetView();
          }},
         // The bank transfer and OS update windows, made when first opened.
         {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},

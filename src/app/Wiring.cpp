@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "collections/writesnd.h"
 #include "editor/KDEDIT.h"
 #include "editor/VostBarClass.h"
 #include "globals/GLB.h"
@@ -76,6 +77,7 @@ struct MainWindow final : MainWindowView {
     bool startKnobTimer() override { return w().startKnobTimer(); }
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
+    void Change_BankSelection(int slot) override { w().Change_BankSelection(slot); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -132,6 +134,11 @@ struct UpdaterWindow final : UpdaterView {
     }
 };
 
+// The Write Preset window is made on first use and destroyed when closed.
+struct WritePresetWindow final : WritePresetView {
+    void Show() override { writesnd::instance()->Show(); }
+};
+
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
     void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
@@ -170,6 +177,12 @@ void installTransferWindows()
     ReceiveWindowView::install(&receive);
     UpdaterView::install(&updater);
     TransmitWindowView::install(&transmit);
+}
+
+void installWritePresetView()
+{
+    static WritePresetWindow window;
+    WritePresetView::install(&window);
 }
 
 void installMidiSetupView()

@@ -27,6 +27,8 @@ void installEditWindowView();
 // The bank receive, bank transmit and OS image transfer windows as the views the protocol
 // and the library reach; each acts on the open window only, except the opening calls.
 void installTransferWindows();
+// The Write Preset window as the protocol's WritePresetView; made on first use.
+void installWritePresetView();
 // Computer-keyboard note playing: the key route, the release poll's note player and the
 // octave and velocity pop-up.
 void installKeyboard();

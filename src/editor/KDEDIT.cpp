@@ -3,6 +3,7 @@
 #include "editor/VPiano.h"
 #include "keyboard/KeyPlay.h"
 #include "keyboard/KeyRoute.h"
+#include "protocol/Mirrane_Module.h"
 #include "core/About.h"
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
@@ -148,8 +149,11 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
 
 // The window's command handlers. Write, Preset Genetics and Morpher have none, so their
 // items stay disabled.
+void KDEDIT::_EditWrite_Action() { Mirrane_Module::req_DUMP_toWRITE(); }
+
 void KDEDIT::AddMenuHandlers()
 {
+    AddMenuHandler("EditWrite", [] { _EditWrite_Action(); return false; });
     AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
     AddMenuHandler("CloseMenu", [this] { close(); return false; });
     AddMenuHandler("EditCopy", [] { Vost_Functions_Module::COPYPANELFUN(); return false; });

@@ -34,6 +34,8 @@ public:
     bool Event_KeyDown(const QString &key);
     // Options > "V-Piano" (Ctrl+P): shows the V-Piano window.
     static void _OptionsVPiano_Action();
+    // Edit > "Write": asks for the edit buffer; its arrival opens the Write Preset window.
+    static void _EditWrite_Action();
     QWidget *ChangeTrans1() const { return trans_; }
     KD_Class *KDC() const { return kdc_; }
     QWidget *content() const { return centralWidget(); }

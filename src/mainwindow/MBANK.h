@@ -177,6 +177,11 @@ public:
     bool startKnobTimer() override;
     bool startArpTimer() override;
     void startRequestTimeout() override;
+    // "MIRRANE BANKS", Bank > "Mirrane Banks" and MIDI > "Write Current Preset".
+    void PushMIRR_Action();
+    bool _BankMirraneBanks_Action();
+    bool _MidiWriteCurrentPreset_Action();
+    void Change_BankSelection(int slot) override;
 
 protected:
     bool event(QEvent *e) override;

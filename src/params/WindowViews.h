@@ -59,6 +59,8 @@ public:
     virtual bool startArpTimer() { return false; }
     // Starts (or restarts) the one-second time-out of a routed edit-buffer request.
     virtual void startRequestTimeout() {}
+    // Makes a user-bank slot the current one and brings the synthesizer to it.
+    virtual void Change_BankSelection(int slot) { (void)slot; }
 };
 
 class EditWindowView : public View<EditWindowView> {
