@@ -11,7 +11,9 @@
 #include "collections/Mirrane_control.h"
 #include "collections/MirraneClass.h"
 #include "collections/writesnd.h"
+#include "collections/WritePages.h"
 #include "core/GlobalState.h"
+#include "core/QtDialogs.h"
 #include "library/LibraryFiles.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
@@ -27,6 +29,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QKeyEvent>
+#include <cstdio>
 
 namespace {
 using ScreenshotKit::save;
@@ -62,6 +66,8 @@ bool shootMenu(MirrSnd *w, const char *menuName, const QString &file)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtDialogs dialogs;
+    Dialogs::install(&dialogs);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(out);
     KD_Module::Load_Dorran();
@@ -69,6 +75,18 @@ int main(int argc, char **argv)
     A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3);
     ZZZZA::MacX = true;
     ScreenshotKit::fillSound();
+    const char *categories[] = {"Lead", "Bass", "Pad", "Brass", "Strings", "Keys", "Organ", "Bells",
+                                "Soft Bass", "Sync", "Arp", "FX", "Noise", "Drone", "Pluck", "Vocal",
+                                "Poly", "Mono", "Sweep", "Drum", "Perc", "Seq", "Texture", "User"};
+    for (int c = 0; c < 24; ++c)
+        A_____A::CatLabel[c] = QString::fromLatin1(categories[c]);
+    {
+        Vost_Prog panel;
+        panel.INITIALIZE();
+        panel.SetName(QStringLiteral("Brass Lead 4"));
+        panel.SetCat(3);
+        KD_Module::UnPackVost(panel.Data);
+    }
     for (int i = 0; i < 100; ++i) {
         A_____A::VOST_PRG[i].INITIALIZE();
         A_____A::VOST_PRG[i].SetName(QStringLiteral("User %1").arg(i));
@@ -131,6 +149,23 @@ int main(int argc, char **argv)
         settle();
         ok &= save(ws, ws->frameGeometry(), out + (mirrane ? QStringLiteral("/write-preset-mirrane.png")
                                                             : QStringLiteral("/write-preset-bank.png")));
+        if (!mirrane) {
+            // A category chosen in the pop-up must survive the window's next activation.
+            QTimer::singleShot(500, [] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    for (int i = 0; i < 10; ++i) {
+                        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                        QApplication::sendEvent(menu, &down);
+                    }
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &enter);
+                }
+            });
+            ws->WriteProg()->Categ_MouseDown();
+            settle(500);
+            std::fprintf(stderr, "category after the pop-up: %d (chosen 9)\n", ws->WriteProg()->categX);
+            ok &= ws->WriteProg()->categX == 9;
+        }
         ws->close();
         settle(300);
     }
