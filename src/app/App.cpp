@@ -101,6 +101,7 @@ std::vector<App::Step> App::startupSteps()
              AppWiring::installKeyboard();
              AppWiring::installGeneticsViews();
              AppWiring::installMorpherView();
+             AppWiring::installWritePresetView();
          }},
         // The bank transfer and OS update windows, made when first opened.
         {QStringLiteral("TransferWindows"), [] { AppWiring::installTransferWindows(); }},

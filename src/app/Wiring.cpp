@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "collections/writesnd.h"
 #include "editor/KDEDIT.h"
 #include "editor/VostBarClass.h"
 #include "genetics/Gene.h"
@@ -81,6 +82,7 @@ struct MainWindow final : MainWindowView {
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
     std::vector<int> selectedBankSlots() const override { return w().selectedBankSlots(); }
+    void Change_BankSelection(int slot) override { w().Change_BankSelection(slot); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -168,6 +170,11 @@ struct MorpherWindow final : MorpherView {
     }
 };
 
+// The Write Preset window is made on first use and destroyed when closed.
+struct WritePresetWindow final : WritePresetView {
+    void Show() override { writesnd::instance()->Show(); }
+};
+
 struct TransmitWindow final : TransmitWindowView {
     void ShowTransBank() override { M_TRN::instance()->ShowTransBank(); }
     void ShowTransMirr() override { M_TRN::instance()->ShowTransMirr(); }
@@ -214,6 +221,12 @@ void installGeneticsViews()
     static GeneticsEditor editor;
     GeneticsView::install(&window);
     GeneticsEditorView::install(&editor);
+}
+
+void installWritePresetView()
+{
+    static WritePresetWindow window;
+    WritePresetView::install(&window);
 }
 
 void installMidiSetupView()

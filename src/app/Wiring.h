@@ -30,6 +30,8 @@ void installTransferWindows();
 // The genetics window as the library's GeneticsView (its Top Offspring rows) and the
 // editing window as the genetics window's "Edit".
 void installGeneticsViews();
+// The Write Preset window as the protocol's WritePresetView; made on first use.
+void installWritePresetView();
 // Computer-keyboard note playing: the key route, the release poll's note player and the
 // octave and velocity pop-up.
 void installKeyboard();

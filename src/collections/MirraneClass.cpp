@@ -721,6 +721,42 @@ void MirraneClass::menu_ExportBank(int)
         FileH::reportWriteFailure(path);
 }
 
+// ---- the factory view ----
+
+QString MirraneClass::factoryName(int row)
+{
+    switch (row) {
+    case 0: return QStringLiteral("Velaris Factory Bank Presets");
+    case 1: return QStringLiteral("Corva Factory Bank Presets");
+    case 2: return QStringLiteral("Corva II 3.1 Factory Presets");
+    default: return {};
+    }
+}
+
+void MirraneClass::Change_FactoryList(int row)
+{
+    if (A_____A::GONOT || row < 0 || row > 2)
+        return;
+    const int kinds[] = {0, 1, 3};
+    const QByteArray text = ZZZZA::Get_Vost_Factory(kinds[row]);
+    if (text.size() < KD_Pack::ImageSize)
+        return;
+    factoryRow = row;
+    factoryShown = factoryName(row);
+    if (LIST_PROG)
+        LIST_PROG->removeAllRows();
+    for (int i = 0; i < Slots; ++i) {
+        MIRR_P[i] = Vost_Prog{};
+        MIRR_P[i].setData(text.mid(i * KD_Pack::ImageSize, KD_Pack::ImageSize));
+        if (LIST_PROG)
+            LIST_PROG->addRow({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), MIRR_P[i].name(), MIRR_P[i].Category()});
+    }
+    if (LIST_PROG)
+        LIST_PROG->selectOnly(0);
+    mirr_BANK = LIST_BANK ? LIST_BANK->listIndex() : -1;
+    mirr_PROG = LIST_PROG ? LIST_PROG->listIndex() : -1;
+}
+
 void MirraneClass::menu_MIDIDumpBanktoBank(int) { TransmitWindowView::current().ShowTransMirr(); }
 
 // ---- the received edit buffer ----

@@ -107,8 +107,14 @@ public:
     // Export and send of the shown bank.
     void menu_ExportBank(int index);
     void menu_MIDIDumpBanktoBank(int index);
-    // The factory set the factory view shows (its name), recorded by the collection panel.
+    // The factory set the factory view shows (its name), recorded by Change_FactoryList.
     QString factoryShown;
+    // The factory view: loads factory set row (0..2) into MIRR_P and the preset list and
+    // records the row; does nothing while busy, for another row or a short set.
+    void Change_FactoryList(int row);
+    int factoryRow = -1;
+    // The three factory sets as the factory list names them (empty outside 0..2).
+    static QString factoryName(int row);
 
 private:
     // Shows the add's message when it has one; false when adding should stop.

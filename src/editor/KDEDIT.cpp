@@ -3,6 +3,7 @@
 #include "editor/VPiano.h"
 #include "keyboard/KeyPlay.h"
 #include "keyboard/KeyRoute.h"
+#include "protocol/Mirrane_Module.h"
 #include "core/About.h"
 #include "core/CoreWindowKit.h"
 #include "core/Dialogs.h"
@@ -148,15 +149,18 @@ void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
             a->setEnabled(handlers_.contains(a->objectName().toLower()));
 }
 
-// The window's command handlers. Write has none, so its item stays disabled.
+// The window's command handlers.
 bool KDEDIT::_GeneratortiroM_Action()
 {
     S_H::ShowMorpherModal();
     return false;
 }
 
+void KDEDIT::_EditWrite_Action() { Mirrane_Module::req_DUMP_toWRITE(); }
+
 void KDEDIT::AddMenuHandlers()
 {
+    AddMenuHandler("EditWrite", [] { _EditWrite_Action(); return false; });
     AddMenuHandler("OptionsVPiano", [] { _OptionsVPiano_Action(); return false; });
     AddMenuHandler("CloseMenu", [this] { close(); return false; });
     AddMenuHandler("GeneratorPatchGenetics", [this] { return _GeneratorPatchGenetics_Action(); });

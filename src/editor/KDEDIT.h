@@ -38,6 +38,8 @@ public:
     bool _GeneratorPatchGenetics_Action();
     // Generator > "Morpher": shows the morpher modally; returns when it hides.
     static bool _GeneratortiroM_Action();
+    // Edit > "Write": asks for the edit buffer; its arrival opens the Write Preset window.
+    static void _EditWrite_Action();
     QWidget *ChangeTrans1() const { return trans_; }
     KD_Class *KDC() const { return kdc_; }
     QWidget *content() const { return centralWidget(); }

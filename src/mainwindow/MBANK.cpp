@@ -109,9 +109,10 @@ struct MBANKBuilder {
             e->raise();
             e->activateWindow();
         });
+        w->bindButton(w->PushMIRR(), [w] { w->PushMIRR_Action(); });
+        QObject::connect(w->PushMIRR(), &QPushButton::clicked, w, &MBANK::PushMIRR_Action);
         // Only the buttons with a bound action are enabled: all eight bank and library
         // buttons are.
-        w->PushMIRR()->setEnabled(false);
         w->ArrowToLib()->setEnabled(false);
         w->ArrowToBank()->setEnabled(false);
         w->SSCommand1(2)->setEnabled(false);

@@ -185,6 +185,11 @@ public:
     bool startArpTimer() override;
     void startRequestTimeout() override;
     std::vector<int> selectedBankSlots() const override;
+    // "MIRRANE BANKS", Bank > "Mirrane Banks" and MIDI > "Write Current Preset".
+    void PushMIRR_Action();
+    bool _BankMirraneBanks_Action();
+    bool _MidiWriteCurrentPreset_Action();
+    void Change_BankSelection(int slot) override;
 
 protected:
     bool event(QEvent *e) override;

@@ -161,6 +161,8 @@ void MBANK::bindMenuHandlers()
     AddMenuHandler(QStringLiteral("mnuRC"), [this] { return _mnuRC_Action(); });
     AddMenuHandler(QStringLiteral("mnuTR"), [this] { return _mnuTR_Action(); });
     AddMenuHandler(QStringLiteral("mnuuos"), [this] { return _mnuUOS_Action(); });
+    AddMenuHandler(QStringLiteral("BankMirraneBanks"), [this] { return _BankMirraneBanks_Action(); });
+    AddMenuHandler(QStringLiteral("MidiWriteCurrentPreset"), [this] { return _MidiWriteCurrentPreset_Action(); });
     AddMenuHandler(QStringLiteral("mnuRecC"), [] { KD_Module::Dump_Reqest(3, 0); return true; });
     AddMenuHandler(QStringLiteral("FileAbout"), [] {
         About::instance()->exec();

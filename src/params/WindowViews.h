@@ -62,6 +62,8 @@ public:
     virtual void startRequestTimeout() {}
     // The slots selected in the bank grid (MBANK.PrgGrid), in slot order.
     virtual std::vector<int> selectedBankSlots() const { return {}; }
+    // Makes a user-bank slot the current one and brings the synthesizer to it.
+    virtual void Change_BankSelection(int slot) { (void)slot; }
 };
 
 class EditWindowView : public View<EditWindowView> {

@@ -1,6 +1,7 @@
 // The editing window: its menu bar, opening and closing, the view seam, the Resolution
 // ticks and captions, the commands and the top bar's presses.
 
+#include "protocol/Mirrane_Module.h"
 #include "editor/VPiano.h"
 #include "EditorFixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(EditorTest, MenuBarRowsAndEnabledStates)
         {"EditCopy", "&Copy", "Ctrl+C", "EditMenu", true},
         {"EditPaste", "&Paste", "Ctrl+V", "EditMenu", true},
         {"EditRename", "Rename", "Ctrl+N", "EditMenu", true},
-        {"EditWrite", "Write", "Ctrl+W", "EditMenu", false},
+        {"EditWrite", "Write", "Ctrl+W", "EditMenu", true},
         {"EditInitialize", "Initialize", "Ctrl+I", "EditMenu", true},
         {"MidiReceiveCurrentPanel", "Receive Current Panel", "Ctrl+U", "MidiMenu", true},
         {"MidiGlobalSettings", "Global Settings", "", "MidiMenu", true},
@@ -270,9 +271,9 @@ TEST_F(EditorTest, CommandsReachTheirTargets)
         EXPECT_EQ(A_____A::KdColor, colour);
         EXPECT_FALSE(w->menuItem(QString::fromLatin1(item))->isChecked());
     }
-    // Commands without a handler do nothing.
-    for (const char *item : {"EditWrite"})
-        EXPECT_FALSE(w->choose(QString::fromLatin1(item))) << item;
+    // Edit > Write asks for the edit buffer on the way to the Write Preset window.
+    EXPECT_TRUE(w->choose(QStringLiteral("EditWrite")));
+    EXPECT_TRUE(Mirrane_Module::WRITE_ADD_toWRITE);
     // Options > V-Piano shows the piano window.
     w->choose(QStringLiteral("OptionsVPiano"));
     ASSERT_TRUE(VPiano::existing());

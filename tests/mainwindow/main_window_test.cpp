@@ -399,7 +399,7 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         {"mnuLUD", "Load User Bank Data", QKeySequence("Ctrl+L"), "FileMenu", true},
         {"mnuPaste", "Paste", QKeySequence("Ctrl+V"), "FileMenu", false},
         {"mnuCopy", "Copy", QKeySequence("Ctrl+C"), "FileMenu", false},
-        {"BankMirraneBanks", "Mirrane Banks", QKeySequence("Ctrl+P"), "FileMenu", false},
+        {"BankMirraneBanks", "Mirrane Banks", QKeySequence("Ctrl+P"), "FileMenu", true},
         {"mnuPatcgView", "Preset Viewer", QKeySequence(), "FileMenu", true},
         {"VostBanksCorva", "Corva Factory Bank Presets", QKeySequence(), "BankVostBanks", true},
         {"mnuLibLoad", "Load Kestle Dorran File", QKeySequence("Ctrl+Alt+L"), "LibrarianMenu", true},
