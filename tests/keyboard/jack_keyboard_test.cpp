@@ -29,24 +29,14 @@ namespace {
 using JackSupport::serverAnswers;
 using JackSupport::waitFor;
 
-class JackKeyboard : public KdTestEnv {
+class JackKeyboard : public JackSupport::Fixture {
 protected:
     void SetUp() override
     {
-        KdTestEnv::SetUp();
-        if (!serverAnswers()) {
-            if (qgetenv("CI") == "true")
-                FAIL() << "No JACK server answers; scripts/test starts one with the dummy driver.";
-            GTEST_SKIP() << "No JACK server answers: start one with 'jackd --no-realtime -d dummy' "
-                            "or run ./scripts/test.";
-        }
-        ASSERT_TRUE(JackSupport::startSynth(synth_, heard_)) << "the simulated synthesizer did not start";
-        savedApi_ = qgetenv("KD_MIDI_API");
-        qputenv("KD_MIDI_API", "jack");
-        ZZZZA::MacX = true;
-
-        backend_ = std::make_unique<RtMidiBackend>();
-        MidiBackend::install(backend_.get());
+        Fixture::SetUp();
+        if (!ready())
+            return;
+        installBackend();
         MBANK::availableWidth = [] { return 1280; };
         for (const App::Step &step : App::startupSteps())
             if (QStringList{"Defaults", "Load_Dorran", "LoadKeyList", "QHEAD", "Views", "SynthInput", "MIDI_INITIALIZE"}
@@ -61,21 +51,8 @@ protected:
         delete VPiano::existing();
         delete SingleWindow<MBANK>::existing();
         delete StatWin::existing();
-        if (MIDI_IO::exists())
-            delete MIDI_IO::instance();
         KeyState::instance().releaseAll();
-        if (backend_) {
-            backend_->shutdown();
-            MidiBackend::install(nullptr);
-            backend_.reset();
-        }
-        if (synth_.state() != QProcess::NotRunning) {
-            synth_.closeWriteChannel();
-            if (!synth_.waitForFinished(5000))
-                synth_.kill();
-        }
-        qputenv("KD_MIDI_API", savedApi_);
-        KdTestEnv::TearDown();
+        Fixture::TearDown();
     }
     // The short messages the synthesizer printed, in order, once `count` have come.
     QStringList shortMessages(int count)
@@ -96,12 +73,6 @@ protected:
         QMouseEvent e(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(w, &e);
     }
-
-    ScriptedDialogs dialogs_;
-    QProcess synth_;
-    QStringList heard_;
-    std::unique_ptr<RtMidiBackend> backend_;
-    QByteArray savedApi_;
 };
 
 TEST_F(JackKeyboard, KeysAndThePianoPlayTheSynthesizerOnTheSharedChannelAndVelocity)

@@ -35,51 +35,17 @@ using JackSupport::serverAnswers;
 using JackSupport::waitFor;
 } // namespace
 
-class JackEndToEnd : public KdTestEnv {
+class JackEndToEnd : public JackSupport::Fixture {
 protected:
     void SetUp() override
     {
-        KdTestEnv::SetUp();
-        if (!serverAnswers()) {
-            if (qgetenv("CI") == "true")
-                FAIL() << "No JACK server answers; scripts/test starts one with the dummy driver.";
-            GTEST_SKIP() << "No JACK server answers: start one with 'jackd --no-realtime -d dummy' "
-                            "or run ./scripts/test.";
-        }
-        ASSERT_TRUE(JackSupport::startSynth(synth_, heard_)) << "the simulated synthesizer did not start";
+        Fixture::SetUp();
         heard_.clear();
-
-        savedApi_ = qgetenv("KD_MIDI_API");
-        qputenv("KD_MIDI_API", "jack");
-        ZZZZA::MacX = true;
     }
-    void TearDown() override
-    {
-        if (MIDI_IO::exists())
-            delete MIDI_IO::instance();
-        if (backend_) {
-            backend_->shutdown();
-            MidiBackend::install(nullptr);
-            backend_.reset();
-        }
-        if (synth_.state() != QProcess::NotRunning) {
-            synth_.closeWriteChannel();   // the synthesizer stops when its input closes
-            if (!synth_.waitForFinished(5000))
-                synth_.kill();
-        }
-        qputenv("KD_MIDI_API", savedApi_);
-        KdTestEnv::TearDown();
-    }
-
     // The program's start-up wiring and MIDI start, on a fresh RtMidi back end.
     void startMidi()
     {
-        if (backend_) {
-            MidiBackend::install(nullptr);
-            backend_.reset();
-        }
-        backend_ = std::make_unique<RtMidiBackend>();
-        MidiBackend::install(backend_.get());
+        installBackend();
         for (const App::Step &step : App::startupSteps())
             if (QStringList{"Views", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
                 step.run();
@@ -92,13 +58,8 @@ protected:
     }
     bool heard(const QByteArray &m) { return waitFor([&] { return heard_.contains(QString::fromLatin1(m.toHex())); }); }
 
-    ScriptedDialogs dialogs_;
-    QProcess synth_;
-    QStringList heard_;   // every message the synthesizer received, as hex lines
     QList<QByteArray> arrived_;
     FakeInput input_;
-    std::unique_ptr<RtMidiBackend> backend_;
-    QByteArray savedApi_;
 };
 
 TEST_F(JackEndToEnd, FindsTheSynthesizerTalksToItAndFindsItAgainAfterARestart)

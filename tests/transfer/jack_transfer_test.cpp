@@ -27,25 +27,15 @@ namespace {
 using JackSupport::serverAnswers;
 using JackSupport::waitFor;
 
-class JackTransfer : public KdTestEnv {
+class JackTransfer : public JackSupport::Fixture {
 protected:
     void SetUp() override
     {
-        KdTestEnv::SetUp();
-        if (!serverAnswers()) {
-            if (qgetenv("CI") == "true")
-                FAIL() << "No JACK server answers; scripts/test starts one with the dummy driver.";
-            GTEST_SKIP() << "No JACK server answers: start one with 'jackd --no-realtime -d dummy' "
-                            "or run ./scripts/test.";
-        }
-        ASSERT_TRUE(JackSupport::startSynth(synth_, heard_)) << "the simulated synthesizer did not start";
-        savedApi_ = qgetenv("KD_MIDI_API");
-        qputenv("KD_MIDI_API", "jack");
-        ZZZZA::MacX = true;
+        Fixture::SetUp();
+        if (!ready())
+            return;
         A_____A::QHEAD = QByteArray::fromHex("F00405");
-
-        backend_ = std::make_unique<RtMidiBackend>();
-        MidiBackend::install(backend_.get());
+        installBackend();
         for (const App::Step &step : App::startupSteps())
             if (QStringList{"Load_Dorran", "Views", "TransferWindows", "SynthInput", "MIDI_INITIALIZE"}.contains(step.name))
                 step.run();
@@ -58,27 +48,8 @@ protected:
     {
         delete M_REC::existing();
         delete M_TRN::existing();
-        if (MIDI_IO::exists())
-            delete MIDI_IO::instance();
-        if (backend_) {
-            backend_->shutdown();
-            MidiBackend::install(nullptr);
-            backend_.reset();
-        }
-        if (synth_.state() != QProcess::NotRunning) {
-            synth_.closeWriteChannel();
-            if (!synth_.waitForFinished(5000))
-                synth_.kill();
-        }
-        qputenv("KD_MIDI_API", savedApi_);
-        KdTestEnv::TearDown();
+        Fixture::TearDown();
     }
-
-    ScriptedDialogs dialogs_;
-    QProcess synth_;
-    QStringList heard_;
-    std::unique_ptr<RtMidiBackend> backend_;
-    QByteArray savedApi_;
 };
 
 TEST_F(JackTransfer, AWholeBankReceiveAndTransmitMatchTheSimulator)
