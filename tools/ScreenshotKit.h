@@ -7,7 +7,9 @@
 #include "params/ParamStore.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
@@ -34,6 +36,22 @@ inline void fillSound()
         KD_Module::set_MParV(id, v);
     A_____A::KD_Name = QStringLiteral("Brass Lead 4");
     A_____A::BITRES = 512;
+}
+
+// A dark system appearance: the palette the windows see when the desktop is dark.
+inline QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    p.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    p.setColor(QPalette::AlternateBase, QColor(0x2A, 0x2A, 0x2A));
+    p.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+    p.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Highlight, QColor(0x2F, 0x65, 0xCA));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
 }
 
 // Runs the event loop for ms milliseconds.

@@ -33,20 +33,6 @@ void pick(QTreeWidget *list, int row)
     list->setCurrentItem(list->topLevelItem(row));
 }
 
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-    p.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
-    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-    p.setColor(QPalette::AlternateBase, QColor(0x2A, 0x2A, 0x2A));
-    p.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
-    p.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
-    p.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
-    p.setColor(QPalette::Highlight, QColor(0x2F, 0x65, 0xCA));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,7 +80,7 @@ int main(int argc, char **argv)
     w->activateWindow();
 
     bool ok = ScreenshotKit::save(w, ScreenshotKit::frameOf(w), out + QStringLiteral("/genetics-light.png"));
-    app.setPalette(darkPalette());
+    app.setPalette(ScreenshotKit::darkPalette());
     ok = ScreenshotKit::save(w, ScreenshotKit::frameOf(w), out + QStringLiteral("/genetics-dark.png")) && ok;
     app.setPalette(light);
     delete w;

@@ -29,25 +29,11 @@
 namespace {
 using ScreenshotKit::frameOf;
 using ScreenshotKit::save;
+using ScreenshotKit::darkPalette;
 
 struct Selection final : MainWindowView {
     std::vector<int> selectedBankSlots() const override { return {2, 5, 11, 40}; }
 };
-
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 32));
-    p.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(38, 110, 200));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
 
 void nameBank()
 {
