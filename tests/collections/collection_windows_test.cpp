@@ -12,6 +12,8 @@
 #include "core/CoreWindowKit.h"
 #include "mainwindow/MBANK.h"
 #include "mainwindow/MainGrids.h"
+#include "keyboard/KeyPlay.h"
+#include "midi/KeyState.h"
 #include "midi/MidiViews.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
@@ -466,6 +468,49 @@ TEST_F(CollectionWindowTest, KeysPlayExceptInTextFields)
     FakeMidiBackend::flush();
     EXPECT_EQ(name->text(), "zx");
     EXPECT_EQ(midi.sent.size(), before);
+}
+
+// Real key presses through the application's key route: letters typed into either Write
+// page's name field stay there and sound nothing; over the Mirrane preset list the same
+// letters play their notes.
+TEST_F(CollectionWindowTest, TypedLettersNameTheWriteButPlayOverThePresetList)
+{
+    AppWiring::installKeyboard();
+    Key_Play_Module::reset();
+    Key_Piano_Module::octave = 60;
+    Key_Piano_Module::MidiVolume = 100;
+    MirrSnd *w = open();
+    w->show();
+    writesnd *ws = writesnd::instance();
+    ws->Show();
+    for (QLineEdit *name : {ws->WriteProg()->sper(), ws->WriteMirr()->sper()}) {
+        SCOPED_TRACE(name->parentWidget()->metaObject()->className());
+        name->clear();
+        name->setFocus();
+        QApplication::setActiveWindow(ws);
+        FakeMidiBackend::flush();
+        const int before = int(midi.sent.size());
+        QTest::keyClicks(name, "zxcv");
+        FakeMidiBackend::flush();
+        EXPECT_EQ(name->text(), "zxcv");
+        EXPECT_EQ(sentSince(before), QList<QByteArray>{});
+    }
+    ws->close();
+    settle();
+
+    MirraneProgListClass *l = prog(w);
+    l->setFocus();
+    QApplication::setActiveWindow(w);
+    FakeMidiBackend::flush();
+    const int before = int(midi.sent.size());
+    QTest::keyClicks(l, "zxcv");
+    FakeMidiBackend::flush();
+    QByteArrayList played;
+    for (const QByteArray &m : sentSince(before))
+        played << m.toHex();
+    EXPECT_EQ(played, QByteArrayList({"903c64", "903e64", "904064", "904164"}));
+    KeyState::instance().releaseAll();
+    Key_Play_Module::reset();
 }
 
 // ---- pixels ----
