@@ -76,6 +76,26 @@ struct MainWindow final : MainWindowView {
     bool startKnobTimer() override { return w().startKnobTimer(); }
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
+    int ListIndex(Grid g) const override { return w().ListIndex(g); }
+    int ListCount(Grid g) const override { return w().ListCount(g); }
+    int SelCount(Grid g) const override { return w().SelCount(g); }
+    bool Selected(Grid g, int r) const override { return w().Selected(g, r); }
+    QList<int> selectedRows(Grid g) const override { return w().selectedRows(g); }
+    void selectAll(Grid g) override { w().selectAll(g); }
+    void setCurrentRow(Grid g, int r) override { w().setCurrentRow(g, r); }
+    void scrollToRow(Grid g, int r) override { w().scrollToRow(g, r); }
+    void setGridVisible(Grid g, bool v) override { w().setGridVisible(g, v); }
+    int editedRow(Grid g) const override { return w().editedRow(g); }
+    QString nameText(Grid g, int r) const override { return w().nameText(g, r); }
+    bool useLoadedData() const override { return w().useLoadedData(); }
+    bool autoDump() const override { return w().autoDump(); }
+    void startDumpRequestTimer() override { w().startDumpRequestTimer(); }
+    QString categoryCaption(int c) const override { return w().categoryCaption(c); }
+    void setCategoryCaption(int c, const QString &t) override { w().setCategoryCaption(c, t); }
+    void showCategoryEditor(int c, const QString &t) override { w().showCategoryEditor(c, t); }
+    void hideCategoryEditor() override { w().hideCategoryEditor(); }
+    void setMoveButtonTop(int t) override { w().setMoveButtonTop(t); }
+    void setModelTicks(bool v, bool c) override { w().setModelTicks(v, c); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -95,6 +115,13 @@ struct EditWindow final : EditWindowView {
     {
         if (KDEDIT *w = KDEDIT::existing())
             w->VornBarC()->SetPatchName(text);
+    }
+    void rebuildPanel() override
+    {
+        if (KDEDIT *w = KDEDIT::existing()) {
+            w->KDC()->ScaleDown();
+            w->KDC()->Action();
+        }
     }
 };
 

@@ -19,6 +19,7 @@ static_assert(Categories == LibraryFormat::Categories);
 std::int64_t Cur_InLib = 0;
 
 namespace {
+bool changed_ = false;
 std::array<std::vector<Vost_Prog>, Categories> items;
 
 bool validCategory(std::int64_t c) { return c >= 0 && c < Categories; }
@@ -157,8 +158,14 @@ void Libra_DispNumsInCat()
         view.setCategoryCount(c, countText(c));
 }
 
+bool changed() { return changed_; }
+void setChanged(bool on) { changed_ = on; }
+
+bool offerSaveAtQuit() { return true; }
+
 void resetLibrary()
 {
+    changed_ = false;
     for (auto &cat : items) {
         cat.clear();
         cat.shrink_to_fit();
