@@ -8,6 +8,7 @@
 #include "mainwindow/MBANK.h"
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
+#include "mainwindow/RenamePanel.h"
 #include "midi/MidiViews.h"
 #include "panel/KD_Class.h"
 #include "params/WindowViews.h"
@@ -181,6 +182,7 @@ void installMainWindowView()
 {
     static MainWindow window;
     MainWindowView::install(&window);
+    RenamePanelSeam::install(&MBANK::RenamePanel);
 }
 
 void installEditWindowView()

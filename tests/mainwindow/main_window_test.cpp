@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
         {"mnuRecC", "Receive Preset Sound", QKeySequence("Ctrl+U"), "MidiMenu", true},
         {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", true},
         {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", true},
-        {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", false},
+        {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", true},
         {"HelpOnLine", "On-Line", QKeySequence(), "HelpMenu", true},
         {"mnuuos", "OS Updater", QKeySequence(), "HelpMenu", true},
         {"FileAbout", "About", QKeySequence(), "HelpMenu", true},
