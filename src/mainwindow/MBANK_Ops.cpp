@@ -378,6 +378,9 @@ void CatN_DropObject(int index, const QString &tag)
     if (!isCategory(index) || !m || m->DRAG_CANCEL(tag, QString()))
         return;
     if (tag == libraryTag()) {
+        // A library drag this controller did not start (none since the reset) moves nothing.
+        if (!isCategory(libraryDragCategory))
+            return;
         std::vector<const Vost_Prog *> expected;
         const int n = std::min<int>(m->DRAG_COUNT, int(libraryDragRows.size()));
         for (int i = 0; i < n; ++i)

@@ -157,6 +157,7 @@ TEST_F(SlotChoiceTest, UseLoadedDataSendsTheStoredPresetAndKeepsTheProgram)
     EXPECT_EQ(A_____A::Cur_PRG, 3);
     EXPECT_EQ(Vost_Bank_Module::Cur_InBank, 7);
     EXPECT_TRUE(A_____A::CurrentPrgName.startsWith(QStringLiteral("P-03  Slot 3")));
+    EXPECT_TRUE(edit.patchNames.isEmpty());   // no editing window open
 
     // An empty slot sends the bank select only; rows outside the bank nothing at all.
     midi.sent.clear();
