@@ -363,15 +363,13 @@ TEST_F(BankOpsTest, EachTargetAcceptsTheTagsOfItsTable)
         const int before = Lib::LIB_SIZE(0);
         MBANK_Ops::LibGrid_DropObject(tag);
         EXPECT_EQ(Lib::LIB_SIZE(0) - before, c.library ? 1 : 0);
-        // A category label (a move needs a library drag: this buffer holds a copy).
+        // A category label. The library tag moves the rows its drag recorded: without a
+        // drag started in the library grid there are none, and nothing moves.
         load();
         const int before7 = Lib::LIB_SIZE(7);
-        if (tag != MBANK_Ops::libraryTag())
-            MBANK_Ops::CatN_DropObject(7, tag);
-        else
-            EXPECT_EQ(before7, Lib::LIB_SIZE(7));
-        if (tag != MBANK_Ops::libraryTag())
-            EXPECT_EQ(Lib::LIB_SIZE(7) - before7, c.label ? 1 : 0);
+        MBANK_Ops::CatN_DropObject(7, tag);
+        EXPECT_EQ(Lib::LIB_SIZE(7) - before7, c.label && tag != MBANK_Ops::libraryTag() ? 1 : 0);
+        EXPECT_EQ(Lib::LIB_VOST(0, 0).trimName(), "A");
     }
     EXPECT_TRUE(midi.sent.isEmpty());
     EXPECT_EQ(A_____A::VOST_PRG[0].trimName(), "Slot 0");
