@@ -8,10 +8,12 @@
 #include "collections/MirraneClass.h"
 #include "core/GlobalState.h"
 #include "keyboard/KeyRoute.h"
+#include "library/Vost_Functions_Module.h"
 #include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANK.h"
 #include "mainwindow/MBANK_Ops.h"
 #include "mainwindow/MainGrids.h"
+#include "mainwindow/RenWin.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/ProtocolFixture.h"
 #include "support/FakeMidiBackend.h"
@@ -38,6 +40,7 @@ protected:
         for (int s = 0; s < 100; ++s)
             A_____A::VOST_PRG[s].Data = image(QStringLiteral("SLOT %1").arg(s), s % 24, unsigned(s + 1));
         AppWiring::installMainWindowView();
+        AppWiring::installRenameWindowView();
         MBANK::availableWidth = [] { return 1280; };
         w = MBANK::instance();
         w->show();
@@ -257,6 +260,62 @@ TEST_F(WindowOpsTest, NoteKeysTypedInAGridReachTheWindowAndShortcutsRunCommands)
     QTest::keyClick(w->PrgGrid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(w->mnuPaste()->isEnabled());
     EXPECT_EQ(ZZZZA::COPY_COUNT, 1);
+}
+
+// This commands from their shortcuts, typed as keys with a grid focused.
+TEST_F(WindowOpsTest, ShortcutsRunTheBankAndLibrarianCommands)
+{
+    fill(0, {"ONE", "TWO", "THREE"});
+    QTest::mouseClick(w->CatN(0), Qt::LeftButton);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    KdGrid *bank = w->PrgGrid(), *lib = w->LibGrid();
+    const auto key = [&](KdGrid *g, Qt::Key k, Qt::KeyboardModifiers m) {
+        g->setFocus();
+        QTest::keyClick(g, k, m);
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+    click(lib, 0, 0);
+    click(lib, 2, 0, Qt::ControlModifier);
+    key(lib, Qt::Key_C, ctrlAlt);   // Librarian Copy
+    EXPECT_EQ(ZZZZA::COPY_COUNT, 2);
+    key(lib, Qt::Key_V, ctrlAlt);   // Librarian Paste
+    EXPECT_EQ(names(0), QStringList({"ONE", "TWO", "THREE", "ONE", "THREE"}));
+    key(lib, Qt::Key_A, ctrlAlt);   // Select All
+    EXPECT_EQ(lib->SelCount(), 5);
+    click(lib, 1, 0);
+    key(lib, Qt::Key_X, ctrlAlt);   // Cut
+    EXPECT_EQ(names(0), QStringList({"ONE", "THREE", "ONE", "THREE"}));
+    EXPECT_EQ(ZZZZA::COPY_COUNT, 1);
+    click(lib, 0, 0);
+    key(lib, Qt::Key_D, ctrl);      // Delete
+    EXPECT_EQ(names(0), QStringList({"THREE", "ONE", "THREE"}));
+    click(lib, 0, 0);
+    key(lib, Qt::Key_N, ctrlAlt);   // Rename Preset
+    ASSERT_TRUE(SingleWindow<RenWin>::exists());
+    EXPECT_TRUE(SingleWindow<RenWin>::existing()->isVisible());
+    delete SingleWindow<RenWin>::existing();
+
+    click(bank, 20, 1);             // slot 20 chosen
+    midi.sent.clear();
+    const QByteArray before = A_____A::VOST_PRG[20].Data;
+    key(bank, Qt::Key_I, ctrl);     // Initialize: the default preset, or a notice without one
+    if (Vost_Functions_Module::Initial_PNL().isEmpty()) {
+        EXPECT_TRUE(dialogs.messages().contains(QStringLiteral("Default preset not available.")));
+        EXPECT_EQ(A_____A::VOST_PRG[20].Data, before);
+        EXPECT_TRUE(midi.sent.isEmpty());
+    } else {
+        EXPECT_EQ(A_____A::VOST_PRG[20].Data, Vost_Functions_Module::Initial_PNL());
+        EXPECT_FALSE(midi.sent.isEmpty());
+    }
+    dialogs.yesNo = {false};
+    key(bank, Qt::Key_V, ctrl);     // Paste asks, and No changes nothing
+    EXPECT_TRUE(dialogs.shown.last().startsWith(QStringLiteral("yesno: ")));
+    key(bank, Qt::Key_N, ctrl);     // Rename
+    ASSERT_TRUE(SingleWindow<RenWin>::exists());
+    EXPECT_TRUE(SingleWindow<RenWin>::existing()->isVisible());
+    delete SingleWindow<RenWin>::existing();
 }
 
 TEST_F(WindowOpsTest, KdModelItemsCarryExactlyOneTick)
