@@ -7,6 +7,7 @@
 #include "collections/DragPicture.h"
 #include "collections/MirraneClass.h"
 #include "core/GlobalState.h"
+#include "core/Quit.h"
 #include "keyboard/KeyRoute.h"
 #include "library/Vost_Functions_Module.h"
 #include "library/Vost_Lib_Module.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -316,6 +318,42 @@ TEST_F(WindowOpsTest, ShortcutsRunTheBankAndLibrarianCommands)
     ASSERT_TRUE(SingleWindow<RenWin>::exists());
     EXPECT_TRUE(SingleWindow<RenWin>::existing()->isVisible());
     delete SingleWindow<RenWin>::existing();
+}
+
+TEST_F(WindowOpsTest, ClosingWithAChangedLibraryOffersToSaveIt)
+{
+    Migration_Module::setQuitQuestion(Vost_Lib_Module::offerSaveAtQuit);
+    fill(0, {"ONE", "TWO"});
+    Lib::setChanged(true);
+    const QString question = QStringLiteral("question: Would you like to save changes to the library?");
+
+    // Cancel: the window stays and nothing is saved.
+    dialogs.yesNo = {true};
+    dialogs.questions = {0};
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(dialogs.shown.contains(question));
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(names(0), QStringList({"ONE", "TWO"}));
+
+    // OK: the library file is written, then the program quits.
+    const QString file = prefsDir() + QStringLiteral("mine.kdl");
+    dialogs.yesNo = {true};
+    dialogs.questions = {1};
+    dialogs.savePaths = {file};
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(Migration_Module::QUITED);
+}
+
+TEST_F(WindowOpsTest, AnUnchangedLibraryIsNotAskedAbout)
+{
+    Migration_Module::setQuitQuestion(Vost_Lib_Module::offerSaveAtQuit);
+    fill(0, {"ONE"});
+    Lib::setChanged(false);
+    dialogs.yesNo = {true};
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(dialogs.shown.join(QLatin1Char('\n')).contains(QStringLiteral("save changes to the library")));
 }
 
 TEST_F(WindowOpsTest, KdModelItemsCarryExactlyOneTick)
