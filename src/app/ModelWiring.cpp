@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "collections/MirraneClass.h"
+#include "core/Quit.h"
 #include "library/LibraryViews.h"
 #include "library/Vost_Lib_Module.h"
 #include "midi/MidiViews.h"
@@ -41,6 +42,7 @@ void installViews()
     InputTargets::install(&targets);
     static CollectionShownBank shownBank;
     MirraneView::install(&shownBank);
+    Migration_Module::setQuitQuestion(Vost_Lib_Module::offerSaveAtQuit);
 }
 
 void installSynthInput()

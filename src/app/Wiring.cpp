@@ -12,6 +12,8 @@
 #include "midi/MIDI_IO.h"
 #include "mainwindow/RenWin.h"
 #include "morph/S_H.h"
+#include "mainwindow/MBANK_Ops.h"
+#include "mainwindow/RenamePanel.h"
 #include "midi/MidiViews.h"
 #include "panel/KD_Class.h"
 #include "params/WindowViews.h"
@@ -82,7 +84,28 @@ struct MainWindow final : MainWindowView {
     bool startArpTimer() override { return w().startArpTimer(); }
     void startRequestTimeout() override { w().startRequestTimeout(); }
     std::vector<int> selectedBankSlots() const override { return w().selectedBankSlots(); }
-    void Change_BankSelection(int slot) override { w().Change_BankSelection(slot); }
+    void selectBankSlot(int slot) override { w().selectBankSlot(slot); }
+    void showCategory(int c) override { MBANK_Ops::ChangeCategory(c); }
+    int ListIndex(Grid g) const override { return w().ListIndex(g); }
+    int ListCount(Grid g) const override { return w().ListCount(g); }
+    int SelCount(Grid g) const override { return w().SelCount(g); }
+    bool Selected(Grid g, int r) const override { return w().Selected(g, r); }
+    QList<int> selectedRows(Grid g) const override { return w().selectedRows(g); }
+    void selectAll(Grid g) override { w().selectAll(g); }
+    void setCurrentRow(Grid g, int r) override { w().setCurrentRow(g, r); }
+    void scrollToRow(Grid g, int r) override { w().scrollToRow(g, r); }
+    void setGridVisible(Grid g, bool v) override { w().setGridVisible(g, v); }
+    int editedRow(Grid g) const override { return w().editedRow(g); }
+    QString nameText(Grid g, int r) const override { return w().nameText(g, r); }
+    bool useLoadedData() const override { return w().useLoadedData(); }
+    bool autoDump() const override { return w().autoDump(); }
+    void startDumpRequestTimer() override { w().startDumpRequestTimer(); }
+    QString categoryCaption(int c) const override { return w().categoryCaption(c); }
+    void setCategoryCaption(int c, const QString &t) override { w().setCategoryCaption(c, t); }
+    void showCategoryEditor(int c, const QString &t) override { w().showCategoryEditor(c, t); }
+    void hideCategoryEditor() override { w().hideCategoryEditor(); }
+    void setMoveButtonTop(int t) override { w().setMoveButtonTop(t); }
+    void setModelTicks(bool v, bool c) override { w().setModelTicks(v, c); }
 };
 
 // The editing window while it exists (open, or hidden by Preset Genetics); without one
@@ -102,6 +125,13 @@ struct EditWindow final : EditWindowView {
     {
         if (KDEDIT *w = KDEDIT::existing())
             w->VornBarC()->SetPatchName(text);
+    }
+    void rebuildPanel() override
+    {
+        if (KDEDIT *w = KDEDIT::existing()) {
+            w->KDC()->ScaleDown();
+            w->KDC()->Action();
+        }
     }
 };
 
@@ -197,6 +227,7 @@ void installMainWindowView()
 {
     static MainWindow window;
     MainWindowView::install(&window);
+    RenamePanelSeam::install(&MBANK::RenamePanel);
 }
 
 void installEditWindowView()

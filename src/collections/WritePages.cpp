@@ -169,7 +169,7 @@ bool WriteProgContainer::Action()
     record.SetCat(categX);
     (void)KD_Module::Transmit_Preset(record, slot);
     Vost_Bank_Module::Bank_DisplayAll();
-    MainWindowView::current().Change_BankSelection(slot);
+    MainWindowView::current().selectBankSlot(slot);
     return true;
 }
 

@@ -12,7 +12,15 @@ std::vector<SaveStep> &steps()
     static std::vector<SaveStep> list;
     return list;
 }
+
+std::function<bool()> &quitQuestion()
+{
+    static std::function<bool()> q;
+    return q;
+}
 } // namespace
+
+void setQuitQuestion(std::function<bool()> question) { quitQuestion() = std::move(question); }
 
 void setQuitSaveSteps(std::vector<SaveStep> s) { steps() = std::move(s); }
 const std::vector<SaveStep> &quitSaveSteps() { return steps(); }
@@ -49,6 +57,8 @@ bool QuitApp()
     if (QUITED)
         return false;
     if (!Dialogs::current().askYesNo(QStringLiteral("Are you sure you want to exit?")))
+        return true;
+    if (quitQuestion() && !quitQuestion()())
         return true;
     QUITED = true;
 

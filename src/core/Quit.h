@@ -23,6 +23,11 @@ const std::vector<SaveStep> &quitSaveSteps();
 // end: a signal or the session manager); marks the quit as confirmed. Returns what failed.
 QStringList SaveAll();
 
+// A question asked after Yes to "Are you sure you want to exit?" and before the saving
+// steps (the unsaved library); false keeps the program running with nothing saved. Set by
+// the app wiring; empty asks nothing.
+void setQuitQuestion(std::function<bool()> question);
+
 // "Are you sure you want to exit?", then every saving step. When one fails the user is told
 // which and may stay; true cancels the quit.
 bool QuitApp();

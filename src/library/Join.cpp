@@ -1,5 +1,6 @@
 #include "library/Join.h"
 
+#include "core/Quit.h"
 #include "core/Reset.h"
 #include "library/LibraryViews.h"
 #include "library/QRN_FileM_Module.h"
@@ -16,5 +17,6 @@ void joinLibrary()
         TransmitWindowView::install(nullptr);
         GeneticsView::install(nullptr);
         MirraneView::install(nullptr);
+        Migration_Module::setQuitQuestion({});
     });
 }

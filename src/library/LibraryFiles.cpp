@@ -81,7 +81,10 @@ bool Save_VostLib(const QString &path)
         for (int i = 0; i < count; ++i)
             images.append(KD_Image::forFile(Vost_Lib_Module::LIB_VOST(c, i).Data));
     }
-    return AtomicFile::write(path, LibraryFormat::serializeLibraryFile(images));
+    if (!AtomicFile::write(path, LibraryFormat::serializeLibraryFile(images)))
+        return false;
+    Vost_Lib_Module::setChanged(false);
+    return true;
 }
 
 bool Save_VostTop(const QString &path)
@@ -102,6 +105,9 @@ bool Load_VostLib_File(const QString &path)
     if (!file.entries)
         return false;
     const int current = static_cast<int>(A_____A::Cur_Cat);
+    bool wasEmpty = true;
+    for (int c = 0; c < Vost_Lib_Module::Categories; ++c)
+        wasEmpty = wasEmpty && Vost_Lib_Module::LIB_SIZE(c) == 0;
     int refused = 0;
     for (const LibraryFormat::Entry &entry : *file.entries) {
         Vost_Prog p;
@@ -109,6 +115,9 @@ bool Load_VostLib_File(const QString &path)
         if (!Vost_Lib_Module::AddPresetToLibLg(p, entry.category.value_or(current)))
             ++refused;
     }
+    // The library now holds what the file holds: nothing unsaved, unless it held more.
+    if (wasEmpty)
+        Vost_Lib_Module::setChanged(false);
     Vost_Lib_Module::Libra_DispNumsInCat();
     Vost_Lib_Module::Libra_DisplayCat(current);
     MainWindowView::current().setStatus(QStringLiteral(" Loaded: ") + path);

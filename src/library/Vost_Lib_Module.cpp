@@ -19,6 +19,7 @@ static_assert(Categories == LibraryFormat::Categories);
 std::int64_t Cur_InLib = 0;
 
 namespace {
+bool changed_ = false;
 std::array<std::vector<Vost_Prog>, Categories> items;
 
 bool validCategory(std::int64_t c) { return c >= 0 && c < Categories; }
@@ -56,6 +57,7 @@ bool AddPresetToLibLg(const Vost_Prog &preset, int category)
     if (!KD_Image::isValid(copy.Data) || copy.GetCat() != category)
         return false;
     cat.push_back(std::move(copy));
+    changed_ = true;
     return true;
 }
 
@@ -82,6 +84,7 @@ void Libra_DeleteItems(int place, int category)
     if (!validCategory(category) || place < 0 || place >= LIB_SIZE(category))
         return;
     items[category].erase(items[category].begin() + place);
+    changed_ = true;
 }
 
 void Libra_ClearCat(int category)
@@ -90,6 +93,8 @@ void Libra_ClearCat(int category)
         return;
     MainWindowView &view = MainWindowView::current();
     view.clearLibraryRows();
+    if (!items[category].empty())
+        changed_ = true;
     items[category].clear();
     items[category].shrink_to_fit();
     view.setCategoryCount(category, countText(category));
@@ -129,6 +134,7 @@ void Libra_NewLibrary()
         items[c].shrink_to_fit();
         view.setCategoryCount(c, countText(c));
     }
+    changed_ = false;
 }
 
 void Libra_DisplayCat(int category)
@@ -157,8 +163,27 @@ void Libra_DispNumsInCat()
         view.setCategoryCount(c, countText(c));
 }
 
+bool changed() { return changed_; }
+void setChanged(bool on) { changed_ = on; }
+
+bool offerSaveAtQuit()
+{
+    bool holdsPresets = false;
+    for (const auto &cat : items)
+        holdsPresets = holdsPresets || !cat.empty();
+    if (!changed_ || !holdsPresets)
+        return true;
+    QRN_Initial_Module::MqBOX(QStringLiteral("Would you like to save changes to the library?"));
+    switch (A_____A::OKselect) {
+    case 1: return QRN_FileM_Module::Save_File_As(QRN_FileM_Module::FileDialogKind::LibrarySave, QString());
+    case 2: return true;
+    default: return false;
+    }
+}
+
 void resetLibrary()
 {
+    changed_ = false;
     for (auto &cat : items) {
         cat.clear();
         cat.shrink_to_fit();

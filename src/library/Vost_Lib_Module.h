@@ -35,6 +35,15 @@ void Libra_NewLibrary();
 void Libra_DisplayCat(int category);
 void Libra_DispNumsInCat();
 
+// Whether the library changed since it was last saved, made new or loaded into an empty
+// library: set by every change of an item or a category name.
+bool changed();
+void setChanged(bool on);
+// At quit, after Yes: a changed library holding presets asks "Would you like to save
+// changes to the library?"; OK saves it (Save_File_As 6), No goes on. False (Cancel, a
+// cancelled dialog, a failed save) keeps the program running.
+bool offerSaveAtQuit();
+
 // Empties the library (tests and the library reset).
 void resetLibrary();
 }

@@ -31,6 +31,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -49,6 +50,12 @@ protected:
     {
         QPainter p(this);
         window_->paintContent(p);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            window_->Event_MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+        QWidget::mousePressEvent(e);
     }
 
 private:
@@ -111,11 +118,7 @@ struct MBANKBuilder {
         });
         w->bindButton(w->PushMIRR(), [w] { w->PushMIRR_Action(); });
         QObject::connect(w->PushMIRR(), &QPushButton::clicked, w, &MBANK::PushMIRR_Action);
-        // Only the buttons with a bound action are enabled: all eight bank and library
-        // buttons are.
-        w->ArrowToLib()->setEnabled(false);
-        w->ArrowToBank()->setEnabled(false);
-        w->SSCommand1(2)->setEnabled(false);
+        w->wireGrids();
         // The one timer that runs from creation on.
         w->PArMIDITimer()->setRunMode(2);
     }
@@ -433,6 +436,9 @@ void MBANK::DisplayBank()
 
 void MBANK::PrgGrid_SetRow(std::int64_t row, const QString &name, const QString &category)
 {
+    // The row under edit keeps its editor, text and caret; it is rewritten when editing ends.
+    if (row == PrgGrid()->editingRow())
+        return;
     PrgGrid()->setCell(int(row), 1, name);
     PrgGrid()->setCell(int(row), 2, category);
 }
@@ -458,6 +464,16 @@ std::vector<int> MBANK::selectedBankSlots() const
 void MBANK::showLibraryRows(const QList<QPair<QString, QString>> &rows)
 {
     LibListClass *g = LibGrid();
+    const int edited = g->editingRow();
+    if (edited >= 0 && rows.size() == g->rowCount()) {
+        // The row under edit is left alone; the others take the new texts.
+        for (int r = 0; r < rows.size(); ++r) {
+            g->setCell(r, 0, rows[r].first);
+            if (r != edited)
+                g->setCell(r, 1, rows[r].second);
+        }
+        return;
+    }
     g->setUpdatesEnabled(false);
     g->clearSelection();
     g->setRowCount(0);

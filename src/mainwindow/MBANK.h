@@ -19,6 +19,7 @@
 class ArrowButton;
 class IntroCon;
 class KD_Class;
+class KdGrid;
 class LibListClass;
 class ModeTimer;
 class ProgListClass;
@@ -151,8 +152,6 @@ public:
     void paintContent(QPainter &p);
 
     std::int64_t RenTxTType = 0;
-    std::int64_t RenTxTNo = 0;
-    std::int64_t Cur_MoveTo = 0;
 
     // MainWindowView, over the real controls.
     void setStatus(const QString &text) override;
@@ -189,13 +188,55 @@ public:
     void PushMIRR_Action();
     bool _BankMirraneBanks_Action();
     bool _MidiWriteCurrentPreset_Action();
-    void Change_BankSelection(int slot) override;
+    void selectBankSlot(int slot) override;
+
+    // The grids and category column, as the bank and library operations see them.
+    int ListIndex(Grid grid) const override;
+    int ListCount(Grid grid) const override;
+    int SelCount(Grid grid) const override;
+    bool Selected(Grid grid, int row) const override;
+    QList<int> selectedRows(Grid grid) const override;
+    void selectAll(Grid grid) override;
+    void setCurrentRow(Grid grid, int row) override;
+    void scrollToRow(Grid grid, int row) override;
+    void setGridVisible(Grid grid, bool visible) override;
+    int editedRow(Grid grid) const override;
+    QString nameText(Grid grid, int row) const override;
+    bool useLoadedData() const override;
+    bool autoDump() const override;
+    void startDumpRequestTimer() override;
+    QString categoryCaption(int category) const override;
+    void setCategoryCaption(int category, const QString &text) override;
+    void showCategoryEditor(int category, const QString &text) override;
+    void hideCategoryEditor() override;
+    void setMoveButtonTop(int top) override;
+    void setModelTicks(bool velaris, bool corva) override;
+
+    // A press on the window's surface, in the content's coordinates: beside a count row it
+    // makes that category the move target.
+    void Event_MouseDown(int x, int y);
+    // The bank and library operations under the window's own names (MBANK_Ops has them).
+    static void Change_BankSelection(std::int64_t row);
+    static void ChangeCategory(int category);
+    static void RenameB();
+    static void RenameL();
+    static void CopyFromBank();
+    static void PasteToBank();
+    static void mnuLCopyAction();
+    static void mnuLDelAction();
+    static void CatN_DblClick(int category);
+    static void ArrowToLib_Action();
+    static void ArrowToBank_Action();
+    static void SSCommand1_Action(int index);
+    // What the rename window's OK reaches (installed by the app wiring).
+    static void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, std::int64_t category);
 
 protected:
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 Q_SIGNALS:
     // The first complete paint of the window, children included.
@@ -210,6 +251,9 @@ private:
     void bindMenuHandlers();
     void refreshMenuEnabling();
     void contentPainted();
+    void wireGrids();
+    KdGrid *grid(Grid g) const;
+    void showStoredName(Grid g, int row);
 
     QHash<QString, QObject *> registry_;
     QStringList order_;

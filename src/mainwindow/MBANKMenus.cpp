@@ -2,6 +2,7 @@
 
 #include "mainwindow/MBANK.h"
 
+#include "editor/PanelColours.h"
 #include "editor/VPiano.h"
 #include "genetics/Gene.h"
 #include "core/About.h"
@@ -16,6 +17,7 @@
 #include "library/Vost_Lib_Module.h"
 #include "morph/S_H.h"
 #include "morph/SPA.h"
+#include "mainwindow/MBANK_Ops.h"
 #include "protocol/KD_Protocol.h"
 
 #include <QAction>
@@ -172,6 +174,11 @@ void MBANK::bindMenuHandlers()
         Dialogs::current().openUrl(KD_Links::MakerAddress);
         return true;
     });
+    AddMenuHandler(QStringLiteral("DisplayVelarisTypeBlue"), [] { KdDisplay::SetPanelColour(1); return true; });
+    AddMenuHandler(QStringLiteral("DisplayCorvaTypeOrange"), [] { KdDisplay::SetPanelColour(0); return true; });
+    AddMenuHandler(QStringLiteral("CloseMenu"), [this] { close(); return true; });
+    for (const auto &[item, handler] : MBANK_Ops::menuCommands())
+        AddMenuHandler(item, handler);
 }
 
 void MBANK::AddMenuHandler(const QString &item, std::function<bool()> handler)

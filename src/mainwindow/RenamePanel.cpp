@@ -3,6 +3,8 @@
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
 #include "library/QRN_FileM_Module.h"
+#include "library/Vost_Lib_Module.h"
+#include "mainwindow/MBANK_Ops.h"
 #include "params/NameAlphabet.h"
 #include "params/Parameters.h"
 #include "protocol/ParamChange.h"
@@ -26,6 +28,24 @@ void RenamePanel(const QString &name, std::int64_t mode, std::int64_t number, st
             slot.SetCat(category);
         }
         KD_Module::Transmit_Preset(slot, number);
+    } else if (mode == 1) {
+        // An item of the current category, and only while that is still the category the
+        // rename window was opened in: after a change of category the row names another
+        // preset.
+        const int cat = static_cast<int>(A_____A::Cur_Cat);
+        if (MBANK_Ops::renameCategory() != cat || number < 0 || number >= Vost_Lib_Module::LIB_SIZE(cat))
+            return;
+        Vost_Prog &item = Vost_Lib_Module::LIB_VOST(cat, static_cast<int>(number));
+        if (!KD_Pack::isWholeImage(item.Data))
+            return;
+        item.SetName(name);
+        Vost_Lib_Module::setChanged(true);
+        Vost_Lib_Module::Libra_DisplayCat(cat);
+    } else if (mode == 2) {
+        if (number < 0 || number >= Vost_Lib_Module::Categories)
+            return;
+        A_____A::CatLabel[number] = name;
+        MainWindowView::current().setCategoryCaption(static_cast<int>(number), name);
     } else if (mode == 3) {
         for (std::int64_t id = KD_Param::NameFirst; id <= KD_Param::NameLast; ++id)
             A_____A::MParV[id] = static_cast<float>(KD_Module::NameCharIndex(static_cast<std::uint8_t>(n.at(qsizetype(id - KD_Param::NameFirst)))));

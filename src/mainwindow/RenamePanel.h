@@ -1,10 +1,11 @@
 #pragma once
 // Applies a preset name and category to one target: mode 0 a user-bank slot (stored,
-// then sent to the synthesizer's slot, whose local echo refreshes the bank), mode 3 the
-// synthesizer's edit buffer (category and name sent as parameter changes, the name shown
-// on the panels' displays). Modes 1 (a library item) and 2 (a category label) belong to
-// the main window, which takes this function over; until then they, and any other mode,
-// do nothing. Model code: Qt Core only.
+// then sent to the synthesizer's slot, whose local echo refreshes the bank), mode 1 an item
+// of the current library category (its name stored, the category kept; only while that is
+// the category the rename window was opened in), mode 2 the name of category number (0..31,
+// kept uncut; its label follows), mode 3 the synthesizer's edit buffer (category and name
+// sent as parameter changes, the name shown on the panels' displays). Other modes do
+// nothing. Model code: Qt Core only.
 
 #include <QString>
 #include <cstdint>

@@ -292,7 +292,7 @@ bool S_H::CatL_MouseDown(int x, int y)
     const int tag = Migration_Module::PopClickMenu(items);
     if (tag < 0)
         return false;
-    Vost_Lib_Module::Libra_DisplayCat(tag);
+    MainWindowView::current().showCategory(tag);
     CatL_->setText(A_____A::CatLabel[A_____A::Cur_Cat]);
     return false;
 }

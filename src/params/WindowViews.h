@@ -62,8 +62,59 @@ public:
     virtual void startRequestTimeout() {}
     // The slots selected in the bank grid (MBANK.PrgGrid), in slot order.
     virtual std::vector<int> selectedBankSlots() const { return {}; }
-    // Makes a user-bank slot the current one and brings the synthesizer to it.
-    virtual void Change_BankSelection(int slot) { (void)slot; }
+    // Selects user-bank slot in the bank grid and makes it the current one, bringing the
+    // synthesizer to it (Change_BankSelection); a slot outside 0-99 does nothing.
+    virtual void selectBankSlot(int slot) { (void)slot; }
+    // Makes library category c the current one and lists it (MBANK.ChangeCategory).
+    virtual void showCategory(int category) { (void)category; }
+
+    // The two grids, for the bank and library operations. Rows count from 0; the current
+    // row (ListIndex) is the lowest selected row, -1 when none is selected.
+    enum class Grid { Bank, Library };
+    virtual int ListIndex(Grid grid) const { return (void)grid, -1; }
+    virtual int ListCount(Grid grid) const { return (void)grid, 0; }
+    virtual int SelCount(Grid grid) const { return (void)grid, 0; }
+    virtual bool Selected(Grid grid, int row) const { return (void)grid, (void)row, false; }
+    // The selected rows in ascending order (a grid may answer this faster than row by row).
+    virtual QList<int> selectedRows(Grid grid) const
+    {
+        QList<int> rows;
+        const int n = ListCount(grid);
+        for (int r = 0; r < n; ++r)
+            if (Selected(grid, r))
+                rows.append(r);
+        return rows;
+    }
+    // Selects every row in one selection change.
+    virtual void selectAll(Grid grid) { (void)grid; }
+    // Makes row the current row: it alone is selected.
+    virtual void setCurrentRow(Grid grid, int row) { (void)grid, (void)row; }
+    // Scrolls the grid so that row stands at the top.
+    virtual void scrollToRow(Grid grid, int row) { (void)grid, (void)row; }
+    virtual void setGridVisible(Grid grid, bool visible) { (void)grid, (void)visible; }
+    // The row whose name cell is open in an editor, -1 when none is.
+    virtual int editedRow(Grid grid) const { return (void)grid, -1; }
+    // The name as the user sees it in column 1 of row: the open editor's text while that
+    // row is edited, the cell's text otherwise.
+    virtual QString nameText(Grid grid, int row) const { return (void)grid, (void)row, QString(); }
+
+    // "Use loaded data" (AutoA) and " Auto Dump" (AutoL).
+    virtual bool useLoadedData() const { return false; }
+    virtual bool autoDump() const { return false; }
+    // Starts TimerReq: its tick requests the dump of slot Cur_PRG (MBANK_Ops::TimerReq_Tick).
+    virtual void startDumpRequestTimer() {}
+
+    // Caption of category name label c (CatN); shown literally, "&" and "<" included.
+    virtual QString categoryCaption(int category) const { return (void)category, QString(); }
+    virtual void setCategoryCaption(int category, const QString &text) { (void)category, (void)text; }
+    // The in-place category editor (EditCat): shown over label c with this text and given
+    // the keyboard focus; hidden.
+    virtual void showCategoryEditor(int category, const QString &text) { (void)category, (void)text; }
+    virtual void hideCategoryEditor() {}
+    // Top of the move button SSCommand1(2).
+    virtual void setMoveButtonTop(int top) { (void)top; }
+    // Ticks of the two KD Model items.
+    virtual void setModelTicks(bool velaris, bool corva) { (void)velaris, (void)corva; }
 };
 
 class EditWindowView : public View<EditWindowView> {
@@ -74,4 +125,6 @@ public:
     virtual void DisplayVost() {}
     // The preset box of the window's top bar (KDEDIT.VornBarC.SetPatchName).
     virtual void SetPatchName(const QString &text) { (void)text; }
+    // Rebuilds the scaled panel graphics and repaints the panel (KDC.ScaleDown, KDC.Action).
+    virtual void rebuildPanel() {}
 };

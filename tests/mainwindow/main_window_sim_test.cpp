@@ -132,6 +132,7 @@ TEST_F(MainWindowSim, DispatchReachesTheWindowOnlyWhileItIsOpen)
 
     // Closed: input still in the queue, rows, notices and requests reach nothing.
     dialogs.yesNo = {true};
+    dialogs.questions = {2};   // the added preset left the library unsaved: not saved
     ASSERT_TRUE(w->close());
     w->Stat()->setText("closed");
     const QString shown = w->KDC()->CName;

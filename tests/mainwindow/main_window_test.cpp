@@ -398,19 +398,19 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
     const Case cases[] = {
         {"mnuLUD", "Load User Bank Data", QKeySequence("Ctrl+L"), "FileMenu", true},
         {"mnuPaste", "Paste", QKeySequence("Ctrl+V"), "FileMenu", false},
-        {"mnuCopy", "Copy", QKeySequence("Ctrl+C"), "FileMenu", false},
+        {"mnuCopy", "Copy", QKeySequence("Ctrl+C"), "FileMenu", true},
         {"BankMirraneBanks", "Mirrane Banks", QKeySequence("Ctrl+P"), "FileMenu", true},
         {"mnuPatcgView", "Preset Viewer", QKeySequence(), "FileMenu", true},
         {"VostBanksCorva", "Corva Factory Bank Presets", QKeySequence(), "BankVostBanks", true},
         {"mnuLibLoad", "Load Kestle Dorran File", QKeySequence("Ctrl+Alt+L"), "LibrarianMenu", true},
-        {"mnuLDel", "Delete", QKeySequence("Ctrl+D"), "LibrarianMenu", false},
+        {"mnuLDel", "Delete", QKeySequence("Ctrl+D"), "LibrarianMenu", true},
         {"mnuLPaste", "Paste", QKeySequence("Ctrl+Alt+V"), "LibrarianMenu", false},
         {"mnuMS", "MIDI Setup", QKeySequence("Ctrl+M"), "MidiMenu", true},
         {"OptionsGlobalSettings", "Global Settings", QKeySequence(), "MidiMenu", true},
         {"mnuRecC", "Receive Preset Sound", QKeySequence("Ctrl+U"), "MidiMenu", true},
         {"mnuRC", "Receive User Bank", QKeySequence("Ctrl+R"), "MidiMenu", true},
         {"OptionsVPiano", "V-Piano", QKeySequence("Ctrl+P"), "Options", true},
-        {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", false},
+        {"DisplayCorvaTypeOrange", "Corva Type (Orange)", QKeySequence(), "OptionsDisplay", true},
         {"HelpOnLine", "On-Line", QKeySequence(), "HelpMenu", true},
         {"mnuuos", "OS Updater", QKeySequence(), "HelpMenu", true},
         {"FileAbout", "About", QKeySequence(), "HelpMenu", true},
@@ -442,9 +442,10 @@ TEST_F(MainWindowTest, MenuBarStandsAsWrittenAndOnlyBoundItemsAreEnabled)
     EXPECT_TRUE(GLB::instance()->isVisible());
     delete SingleWindow<GLB>::existing();
     EXPECT_TRUE(dialogs.shown.contains("url: https://www.vost.example"));
-    w->setBankPasteEnabled(true);   // the handler is still missing: stays disabled
+    // Paste has its handler but waits for the clipboard.
+    EXPECT_TRUE(w->hasMenuHandler("mnuPaste"));
     EXPECT_FALSE(w->mnuPaste()->isEnabled());
-    w->AddMenuHandler("mnuPaste", [] { return true; });
+    w->setBankPasteEnabled(true);
     EXPECT_TRUE(w->mnuPaste()->isEnabled());
 }
 

@@ -13,8 +13,10 @@ class AppearanceReset : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv)
 {
-    // The offscreen platform must be chosen before the application object exists.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform must be chosen before the application object exists; a test
+    // that drives a real X server (under Xvfb) asks for it with KD_TEST_PLATFORM=xcb.
+    if (qEnvironmentVariable("KD_TEST_PLATFORM") != QLatin1String("xcb"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     // Start-up's model choice would wait for a user; unless a test scripts a button, the
     // window goes away unanswered.

@@ -32,11 +32,40 @@ QString RecordingMainWindowView::bankCell(int row, int column) const
 void RecordingMainWindowView::showLibraryRows(const QList<QPair<QString, QString>> &rows)
 {
     libraryRows = rows;
+    librarySelection.clear();
     ++libraryRefreshes;
 }
 
 void RecordingMainWindowView::clearLibraryRows()
 {
     libraryRows.clear();
+    librarySelection.clear();
     ++libraryClears;
+}
+
+void RecordingMainWindowView::selectAll(Grid g)
+{
+    ++selectAllCalls;
+    std::set<int> &sel = selection(g);
+    sel.clear();
+    for (int r = 0; r < ListCount(g); ++r)
+        sel.insert(sel.end(), r);
+}
+
+void RecordingMainWindowView::setGridVisible(Grid g, bool visible)
+{
+    if (g != Grid::Library)
+        return;
+    if (!visible)
+        ++libraryHides;
+    libraryVisible = visible;
+}
+
+QString RecordingMainWindowView::nameText(Grid g, int row) const
+{
+    if (row >= 0 && row == editedRow(g))
+        return editorText;
+    if (g == Grid::Bank)
+        return bankCell(row, 1);
+    return row >= 0 && row < libraryRows.size() ? libraryRows[row].second : QString();
 }

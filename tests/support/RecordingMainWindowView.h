@@ -5,6 +5,7 @@
 #include "params/WindowViews.h"
 
 #include <QMap>
+#include <set>
 #include <QStringList>
 
 class RecordingMainWindowView : public MainWindowView {
@@ -51,4 +52,54 @@ public:
     void setBankPasteEnabled(bool on) override { bankPaste = on; }
     void setLibraryPasteEnabled(bool on) override { libraryPaste = on; }
     void bringToFront() override { ++broughtToFront; }
+
+    // The two grids: the bank grid has 100 rows, the library grid the rows last shown; a
+    // refill of the library grid clears its selection, as the real one does.
+    std::set<int> bankSelection;
+    std::set<int> librarySelection;
+    std::set<int> &selection(Grid g) { return g == Grid::Bank ? bankSelection : librarySelection; }
+    const std::set<int> &selection(Grid g) const { return g == Grid::Bank ? bankSelection : librarySelection; }
+    int selectAllCalls = 0;
+    QList<int> scrolledTo;               // library grid rows scrolled to the top
+    bool libraryVisible = true;
+    int libraryHides = 0;
+    int editedBankRow = -1, editedLibraryRow = -1;
+    QString editorText;                  // the open name editor's text
+    int ListIndex(Grid g) const override { return selection(g).empty() ? -1 : *selection(g).begin(); }
+    int ListCount(Grid g) const override { return g == Grid::Bank ? 100 : int(libraryRows.size()); }
+    int SelCount(Grid g) const override { return int(selection(g).size()); }
+    bool Selected(Grid g, int row) const override { return selection(g).count(row) > 0; }
+    void selectAll(Grid g) override;
+    void setCurrentRow(Grid g, int row) override { selection(g) = {row}; }
+    void scrollToRow(Grid g, int row) override
+    {
+        if (g == Grid::Library)
+            scrolledTo << row;
+    }
+    void setGridVisible(Grid g, bool visible) override;
+    int editedRow(Grid g) const override { return g == Grid::Bank ? editedBankRow : editedLibraryRow; }
+    QString nameText(Grid g, int row) const override;
+
+    bool loadedData = false;             // "Use loaded data"
+    bool autoDumpOn = false;             // " Auto Dump"
+    int dumpTimerStarts = 0;
+    bool useLoadedData() const override { return loadedData; }
+    bool autoDump() const override { return autoDumpOn; }
+    void startDumpRequestTimer() override { ++dumpTimerStarts; }
+
+    QMap<int, QString> captions;
+    int categoryEditorOver = -1;         // the label the category editor is shown over, -1: hidden
+    QString categoryEditorText;
+    int moveButtonTop = -1;
+    QList<QPair<bool, bool>> modelTicks;
+    QString categoryCaption(int c) const override { return captions.value(c); }
+    void setCategoryCaption(int c, const QString &text) override { captions[c] = text; }
+    void showCategoryEditor(int c, const QString &text) override
+    {
+        categoryEditorOver = c;
+        categoryEditorText = text;
+    }
+    void hideCategoryEditor() override { categoryEditorOver = -1; }
+    void setMoveButtonTop(int top) override { moveButtonTop = top; }
+    void setModelTicks(bool velaris, bool corva) override { modelTicks << qMakePair(velaris, corva); }
 };
