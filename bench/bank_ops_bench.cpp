@@ -14,6 +14,8 @@
 #include "protocol/PresetState.h"
 #include "support/RecordingMainWindowView.h"
 
+#include "BenchKit.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -22,22 +24,9 @@
 #include <vector>
 
 namespace {
+using BenchKit::item;
+using BenchKit::median;
 using Grid = MainWindowView::Grid;
-
-Vost_Prog item(int i)
-{
-    Vost_Prog p;
-    p.Data = QByteArray(169, '\0');
-    p.Data[101] = static_cast<char>(i & 63);
-    p.SetName(QStringLiteral("Item %1").arg(i));
-    return p;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Runs prepare (untimed) and then work (timed) runs times; prints the median.
 void measure(const char *what, int runs, const std::function<void()> &prepare, const std::function<bool()> &work)

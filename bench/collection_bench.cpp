@@ -7,6 +7,8 @@
 #include "app/Subsystems.h"
 #include "collections/MirraneClass.h"
 
+#include "BenchKit.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <vector>
 
 namespace {
+using BenchKit::median;
 QByteArray bank(int seed)
 {
     QByteArray b(MirraneClass::BankSize, '\0');
@@ -51,11 +54,6 @@ long peakGrowthKb(F run)
     return before < 0 || peak < 0 ? -1 : peak - before;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)

@@ -8,6 +8,8 @@
 #include "collections/MirraneClass.h"
 #include "collections/writesnd.h"
 
+#include "BenchKit.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <vector>
 
 namespace {
+using BenchKit::median;
 QByteArray bank(int seed)
 {
     QByteArray b(MirraneClass::BankSize, '\0');
@@ -24,11 +27,6 @@ QByteArray bank(int seed)
     return b;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)

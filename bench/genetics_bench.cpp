@@ -12,6 +12,8 @@
 #include "protocol/PresetState.h"
 #include "support/SimSynth.h"
 
+#include "BenchKit.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -21,12 +23,7 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
+using BenchKit::median;
 template <class F>
 double timeMs(F &&f)
 {

@@ -9,6 +9,8 @@
 #include "library/Vost_Lib_Module.h"
 #include "support/RecordingMainWindowView.h"
 
+#include "BenchKit.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -17,20 +19,8 @@
 #include <vector>
 
 namespace {
-Vost_Prog item(int i)
-{
-    Vost_Prog p;
-    p.Data = QByteArray(169, '\0');
-    p.Data[101] = static_cast<char>(i & 63);
-    p.SetName(QStringLiteral("Item %1").arg(i));
-    return p;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using BenchKit::item;
+using BenchKit::median;
 } // namespace
 
 int main(int argc, char **argv)

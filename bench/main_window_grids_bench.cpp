@@ -19,6 +19,8 @@
 #include "mainwindow/MainGrids.h"
 #include "protocol/PresetState.h"
 
+#include "BenchKit.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -28,21 +30,8 @@
 #include <vector>
 
 namespace {
-Vost_Prog item(int i)
-{
-    Vost_Prog p;
-    p.Data = QByteArray(169, '\0');
-    p.Data[101] = static_cast<char>(i & 63);
-    p.SetName(QStringLiteral("Item %1").arg(i));
-    return p;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
+using BenchKit::item;
+using BenchKit::median;
 // Runs prepare (untimed) and then work (timed, with the repaint it causes) runs times.
 void measure(const char *what, int runs, const std::function<void()> &prepare, const std::function<bool()> &work)
 {

@@ -18,6 +18,8 @@
 #include "panel/KD_Class.h"
 #include "params/ParamStore.h"
 
+#include "BenchKit.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -27,12 +29,7 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
+using BenchKit::median;
 template <typename F>
 double timeIt(int runs, F &&f)
 {
