@@ -62,7 +62,6 @@ constexpr int LibCat = 5;       // the library category shown
 constexpr int LabelCat = 9;     // the category whose label takes drops
 constexpr int BankDest = 20;    // the selected slot of the bank grid
 constexpr int MirrDest = 30;    // the selected slot of the Mirrane preset list
-constexpr int MirrBank = 0;     // the collection bank shown
 const QList<int> Dragged = {2, 4, 7};   // the selected source rows; the drag starts at row 4
 constexpr int Grabbed = 4;
 
@@ -89,7 +88,7 @@ std::vector<QByteArray> libImages(int cat)
     return out;
 }
 
-Stores stores()
+Stores stores(int mirrBank)
 {
     Stores s;
     for (int i = 0; i < 100; ++i)
@@ -100,7 +99,7 @@ Stores stores()
         s.top.push_back(A_____A::TopKids[i].Data);
     for (int i = 0; i < 100; ++i)
         s.mirr.push_back(FileH::MrC->MIRR_P[size_t(i)].Data);
-    s.mirrBank = FileH::MrC->DATA[MirrBank];
+    s.mirrBank = FileH::MrC->DATA[size_t(mirrBank)];
     return s;
 }
 
@@ -142,6 +141,7 @@ protected:
         for (int s = 0; s < 100; ++s)
             bank += named("MIR", s, 14).Data;
         ASSERT_EQ(m.add_Bank(bank, "Mirr bank"), MirraneClass::AddResult::Added);
+        MirrBank = m.uCount;
 
         MBANK::availableWidth = [] { return 1280; };
         main = MBANK::instance();
@@ -153,6 +153,7 @@ protected:
         mirr = MirrSnd::instance();
         mirr->Timer1_Action();
         mirr->PCON()->Combo_Bank()->selectRow(MirrBank);
+        ASSERT_EQ(FileH::MrC->MIRR_P[7].trimName(), QStringLiteral("MIR 7")) << "our bank is shown";
 
         gene = Gene::instance();
         gene->AutoA()->setChecked(false);
@@ -192,6 +193,7 @@ protected:
             grid->selectionModel()->select(grid->model()->index(r, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+    Stores stores() const { return ::stores(MirrBank); }
     MirraneProgListClass *mirrList() const { return mirr->PCON()->Combo_Prog(); }
     void pickMirrane(const QList<int> &rows)
     {
@@ -309,6 +311,7 @@ protected:
     MBANK *main = nullptr;
     MirrSnd *mirr = nullptr;
     Gene *gene = nullptr;
+    int MirrBank = -1;   // the collection bank shown: ours, after the one the collection starts with
 };
 
 struct DragCase {
