@@ -83,9 +83,7 @@ protected:
     MirrSnd *mirr = nullptr;
 };
 
-// Disabled: under Xvfb the collection list's selection is empty by the time the press
-// arrives, so no drag starts; not yet understood.
-TEST_F(CollectionRealDragTest, DISABLED_CollectionRowsOntoTheBankGridAndLibraryRowsOntoTheCollection)
+TEST_F(CollectionRealDragTest, CollectionRowsOntoTheBankGridAndLibraryRowsOntoTheCollection)
 {
     MirraneClass &m = *FileH::MrC;
     ASSERT_EQ(m.MIRR_P[3].trimName(), "MIRR 3");
@@ -93,6 +91,10 @@ TEST_F(CollectionRealDragTest, DISABLED_CollectionRowsOntoTheBankGridAndLibraryR
     // Three collection rows onto the bank grid: they land from the selected slot on.
     ProgListClass *bank = main->PrgGrid();
     bank->selectOnly(20);
+    // Activation refills the list, as a musician's first click into the window would: the
+    // rows are chosen in the active window.
+    mirr->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mirr));
     list()->adapter()->selectOnly(3);
     list()->adapter()->addToSelection(4);
     list()->adapter()->addToSelection(5);
