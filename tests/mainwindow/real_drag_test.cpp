@@ -11,9 +11,9 @@
 #include "mainwindow/ModeTimer.h"
 #include "core/IntroCon.h"
 #include "protocol/ProtocolFixture.h"
+#include "support/RealDrag.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -50,32 +50,13 @@ protected:
             out << Lib::LIB_VOST(c, i).trimName();
         return out;
     }
-    // Runs an xdotool script while the event loop runs, until it ended and done() holds.
-    static void run(const QString &script, const std::function<bool()> &done)
-    {
-        QProcess sh;
-        sh.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
-        ASSERT_TRUE(sh.waitForStarted());
-        QTest::qWaitFor([&] { return sh.state() == QProcess::NotRunning && done(); }, 15000);
-        sh.waitForFinished();
-    }
     static void select(KdGrid *g, int first, int last)
     {
         g->selectOnly(first);
         for (int r = first + 1; r <= last; ++r)
             g->selectionModel()->select(g->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    // Presses at from, moves to to in ten steps and releases; the event loop runs meanwhile.
-    void drag(QPoint from, QPoint to, const std::function<bool()> &done)
-    {
-        QString script = QStringLiteral("xdotool mousemove %1 %2; sleep 0.3; xdotool mousedown 1; ").arg(from.x()).arg(from.y());
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint p = from + (to - from) * i / 10;
-            script += QStringLiteral("sleep 0.1; xdotool mousemove %1 %2; ").arg(p.x()).arg(p.y());
-        }
-        script += QStringLiteral("sleep 0.3; xdotool mouseup 1");
-        run(script, done);
-    }
+    void drag(QPoint from, QPoint to, const std::function<bool()> &done) { EXPECT_TRUE(RealDrag::drag(from, to, done)); }
     ScriptedDialogs dialogs;
     MBANK *w = nullptr;
 };

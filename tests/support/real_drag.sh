@@ -9,4 +9,4 @@ if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1
   echo "skipped: xvfb-run or xdotool missing (./scripts/setup screens installs them)"
   exit 77
 fi
-KD_TEST_PLATFORM=xcb QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1000x24" "$1"
+KD_TEST_PLATFORM=xcb QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1920x1080x24" "$1"
