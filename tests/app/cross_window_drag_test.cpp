@@ -5,7 +5,7 @@
 // and kids lists, the Mirrane Banks preset list. Drop places: the two grids, a category
 // label, Top Offspring, the Mirrane Banks preset list.
 
-#include "collections/CollectionTestEnv.h"
+#include "collections/CollectionSynthEnv.h"
 
 #include "app/Wiring.h"
 #include "collections/CollectionLists.h"
@@ -35,7 +35,6 @@
 
 namespace {
 namespace Lib = Vost_Lib_Module;
-const QString Port = QStringLiteral("RT-9:RT-9");
 
 enum class Place { Bank, Library, Label, Top, Kids, Mirrane };
 
@@ -112,18 +111,13 @@ QByteArray withCategory(const QByteArray &image, int cat)
 }
 } // namespace
 
-class CrossWindowDrag : public CollectionTest {
+class CrossWindowDrag : public CollectionSynthEnv {
 protected:
     void SetUp() override
     {
-        CollectionTest::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
-        ZZZZA::MacX = true;
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
+        CollectionSynthEnv::SetUp();
+        if (HasFatalFailure())
+            return;
         AppWiring::installMainWindowView();
         AppWiring::installWritePresetView();
         KdWindowKit::setDarkAppearanceOverride(false);
@@ -175,9 +169,8 @@ protected:
         delete MirrSnd::existing();
         delete SingleWindow<MBANK>::existing();
         settle();
-        MidiInputView::install(nullptr);
         KdWindowKit::setDarkAppearanceOverride(std::nullopt);
-        CollectionTest::TearDown();
+        CollectionSynthEnv::TearDown();
     }
 
     static void pick(QTreeWidget *list, const QList<int> &rows)
@@ -305,9 +298,6 @@ protected:
         return s;
     }
 
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
     MBANK *main = nullptr;
     MirrSnd *mirr = nullptr;
     Gene *gene = nullptr;

@@ -1,46 +1,17 @@
 // Storing the synthesizer's current sound in a collection slot, end to end: the request goes
 // out through the senders to the simulated synthesizer, its edit-buffer dump comes back
 // through the MIDI input and the SysEx filter.
-#include "CollectionTestEnv.h"
+#include "CollectionSynthEnv.h"
 
-#include "app/Wiring.h"
 #include "midi/MidiViews.h"
 #include "midi/Module_MIDI.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/Mirrane_Module.h"
-#include "support/FakeMidiBackend.h"
-#include "support/SimSynth.h"
-#include "support/SimSynthHost.h"
 
 #include <QCoreApplication>
 
-namespace {
-const QString Port = QStringLiteral("RT-9:RT-9");
-}
-
-class CollectionSynthTest : public CollectionTest {
-protected:
-    void SetUp() override
-    {
-        CollectionTest::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
-        ZZZZA::MacX = true;
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
-    }
-    void TearDown() override
-    {
-        MidiInputView::install(nullptr);
-        CollectionTest::TearDown();
-    }
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
-};
+class CollectionSynthTest : public CollectionSynthEnv {};
 
 TEST_F(CollectionSynthTest, TheRepliedSoundIsStoredInTheSelectedSlotAfterTheQuestion)
 {

@@ -1,6 +1,6 @@
 // The Mirrane Banks window, its panel and lists, and the Write Preset window, offscreen,
 // with the simulated synthesizer on the fake MIDI back end.
-#include "CollectionTestEnv.h"
+#include "CollectionSynthEnv.h"
 
 #include "app/Wiring.h"
 #include "collections/CollectionLists.h"
@@ -35,7 +35,6 @@
 #include <QTest>
 
 namespace {
-const QString Port = QStringLiteral("RT-9:RT-9");
 
 QByteArray namedBank(const QString &stem, int blankSlot = -1)
 {
@@ -56,18 +55,13 @@ void settle()
 bool isEditDump(const QByteArray &m) { return m.size() > 300 && quint8(m[3]) == 0x04 && quint8(m[4]) == 0x03; }
 } // namespace
 
-class CollectionWindowTest : public CollectionTest {
+class CollectionWindowTest : public CollectionSynthEnv {
 protected:
     void SetUp() override
     {
-        CollectionTest::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
-        ZZZZA::MacX = true;
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
+        CollectionSynthEnv::SetUp();
+        if (HasFatalFailure())
+            return;
         AppWiring::installMainWindowView();
         AppWiring::installWritePresetView();
         KdWindowKit::setDarkAppearanceOverride(false);
@@ -82,8 +76,7 @@ protected:
         delete MirrSnd::existing();
         delete SingleWindow<MBANK>::existing();
         settle();
-        MidiInputView::install(nullptr);
-        CollectionTest::TearDown();
+        CollectionSynthEnv::TearDown();
     }
     MirrSnd *open()
     {
@@ -97,9 +90,6 @@ protected:
         w->PCON()->Combo_Bank()->selectRow(row);   // as a user click: the change handler runs
     }
     QList<QByteArray> sentSince(int n) const { return midi.sent.mid(n); }
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
 };
 
 // ---- opening, layout, lifecycle ----
