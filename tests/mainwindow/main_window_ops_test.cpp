@@ -135,10 +135,13 @@ TEST_F(WindowOpsTest, EditingASlotNameSendsEachKeystrokeAndKeepsTheTypedText)
     midi.sent.clear();
     e->selectAll();
     QTest::keyClicks(e, QStringLiteral("WARM"));
-    int dumps = 0;
-    for (const QByteArray &m : midi.sent)
+    int dumps = 0, notes = 0;
+    for (const QByteArray &m : midi.sent) {
         dumps += quint8(m.at(0)) == 0xF0;
+        notes += (quint8(m.at(0)) & 0xF0) == 0x90;
+    }
     EXPECT_EQ(dumps, 4) << "one preset dump per keystroke";
+    EXPECT_EQ(notes, 0) << "letters typed into a name play nothing";
     EXPECT_EQ(e->text(), QStringLiteral("WARM")) << "the local echo never rewrote the open editor";
     EXPECT_EQ(e->cursorPosition(), 4);
     EXPECT_EQ(A_____A::VOST_PRG[5].trimName(), QStringLiteral("WARM"));
@@ -181,7 +184,9 @@ TEST_F(WindowOpsTest, RenamedCategoryKeepsEveryLetterAndShowsItLiterally)
     EXPECT_EQ(e->text(), QStringLiteral("Cat 6"));
     EXPECT_EQ(A_____A::CatLabel[6], QStringLiteral("Cat 6")) << "opening stores nothing";
     e->selectAll();
+    midi.sent.clear();
     QTest::keyClicks(e, QStringLiteral("R&B <x>"));
+    EXPECT_TRUE(midi.sent.isEmpty()) << "letters typed into a category name play nothing";
     // Left by a click elsewhere: the last letter is kept too.
     w->PrgGrid()->setFocus();
     QApplication::processEvents();
