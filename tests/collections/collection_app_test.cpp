@@ -165,7 +165,7 @@ TEST_F(CollectionStartupTest, EveryRoutingFlagCombinationIsServedOnceThenCleared
             w->TimerED_Action();
             QCoreApplication::processEvents();
 
-            // The Part's order: a panel load serves write, library, collection; the time-out
+            // The routing order: a panel load serves write, library, collection; the time-out
             // boxes once for library, collection or copy and once for save or write, then
             // carries out write and library with the panel as it stands.
             QStringList expected;

@@ -87,7 +87,7 @@ TEST(SurfaceHit, StrictOnEveryEdge)
         int x, y, want;
     };
     const Case cases[] = {
-        {628, tops[3] + 1, 3},            // the Part's example
+        {628, tops[3] + 1, 3},            // one pixel inside the top-left corner
         {627, tops[3] + 1, -1},           // on the button's left edge
         {657, tops[3] + 1, -1},           // on its right edge
         {656, tops[3] + 15, 3},

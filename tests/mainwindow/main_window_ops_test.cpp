@@ -269,7 +269,7 @@ TEST_F(WindowOpsTest, NoteKeysTypedInAGridReachTheWindowAndShortcutsRunCommands)
     EXPECT_EQ(ZZZZA::COPY_COUNT, 1);
 }
 
-// This commands from their shortcuts, typed as keys with a grid focused.
+// The bank and Librarian commands run from their shortcuts, typed as keys with a grid focused.
 TEST_F(WindowOpsTest, ShortcutsRunTheBankAndLibrarianCommands)
 {
     fill(0, {"ONE", "TWO", "THREE"});
