@@ -8,7 +8,6 @@
 #include "midi/Midi_Module.h"
 #include "protocol/PairPacking.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -384,31 +383,12 @@ void MirraneProgListClass::startDrag(Qt::DropActions)
     QMimeData *data = DragRows();
     if (!data)
         return;
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->setPixmap(QPixmap::fromImage(MirraneDrag::get_DragPicture(ListIndex(), 200, CollectionRules::RowHeight)));
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    MirraneDrag::startDrag(this, data, MirraneDrag::get_DragPicture(ListIndex(), 200, CollectionRules::RowHeight));
 }
 
-void MirraneProgListClass::dragEnterEvent(QDragEnterEvent *e)
-{
-    if (e->mimeData()->hasText()) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
-}
+void MirraneProgListClass::dragEnterEvent(QDragEnterEvent *e) { MirraneDrag::acceptOwn(e); }
 
-void MirraneProgListClass::dragMoveEvent(QDragMoveEvent *e)
-{
-    if (e->mimeData()->hasText()) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
-}
+void MirraneProgListClass::dragMoveEvent(QDragMoveEvent *e) { MirraneDrag::acceptOwn(e); }
 
 void MirraneProgListClass::dropEvent(QDropEvent *e)
 {

@@ -5,7 +5,10 @@
 #include "core/Dialogs.h"
 #include "core/Pictures.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPainter>
 #include <QUuid>
 
@@ -58,5 +61,26 @@ QString ownTag(const QMimeData *data)
     if (!data || data->data(tokenFormat) != runToken())
         return {};
     return data->text();
+}
+
+void startDrag(QWidget *source, QMimeData *item, const QImage &picture)
+{
+    auto *drag = new QDrag(source);
+    drag->setMimeData(item);
+    if (!picture.isNull())
+        drag->setPixmap(QPixmap::fromImage(picture));
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+QString acceptOwn(QDropEvent *e)
+{
+    const QString tag = ownTag(e->mimeData());
+    if (tag.isEmpty()) {
+        e->ignore();
+        return tag;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return tag;
 }
 }

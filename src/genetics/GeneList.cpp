@@ -1,9 +1,9 @@
 #include "genetics/GeneList.h"
 
+#include "collections/DragPicture.h"
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -111,25 +111,21 @@ void GeneList::startDrag(Qt::DropActions)
     const DragItem item = dragHandler(at.isValid() ? at.row() : selectedIndex());
     if (!item.data)
         return;
-    auto *drag = new QDrag(this);
-    drag->setMimeData(item.data);
-    if (!item.picture.isNull())
-        drag->setPixmap(QPixmap::fromImage(item.picture));
-    drag->exec(Qt::CopyAction);
+    MirraneDrag::startDrag(this, item.data, item.picture);
 }
 
 void GeneList::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (dropHandler && e->mimeData()->hasText())
-        e->acceptProposedAction();
+    if (dropHandler)
+        MirraneDrag::acceptOwn(e);
     else
         e->ignore();
 }
 
 void GeneList::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (dropHandler && e->mimeData()->hasText())
-        e->acceptProposedAction();
+    if (dropHandler)
+        MirraneDrag::acceptOwn(e);
     else
         e->ignore();
 }

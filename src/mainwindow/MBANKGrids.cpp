@@ -101,15 +101,8 @@ bool MBANK::eventFilter(QObject *watched, QEvent *e)
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop: {
-            auto *d = static_cast<QDropEvent *>(e);
-            const QString tag = MirraneDrag::ownTag(d->mimeData());
-            if (tag.isEmpty()) {
-                d->ignore();
-                return true;
-            }
-            d->setDropAction(Qt::CopyAction);
-            d->accept();
-            if (e->type() == QEvent::Drop)
+            const QString tag = MirraneDrag::acceptOwn(static_cast<QDropEvent *>(e));
+            if (e->type() == QEvent::Drop && !tag.isEmpty())
                 MBANK_Ops::CatN_DropObject(n->Index, tag);
             return true;
         }

@@ -7,7 +7,6 @@
 #include "mainwindow/ListRules.h"
 #include "midi/Midi_Module.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -294,46 +293,18 @@ void KdGrid::startDrag(Qt::DropActions)
     const int row = pressRow_ >= 0 ? pressRow_ : ListIndex();
     if (!dragSource)
         return;
-    QMimeData *data = dragSource(row);
-    if (!data)
-        return;
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    const QImage picture = MirraneDrag::get_DragPicture(row, window()->width(), RowHeight);
-    if (!picture.isNull())
-        drag->setPixmap(QPixmap::fromImage(picture));
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    if (QMimeData *data = dragSource(row))
+        MirraneDrag::startDrag(this, data, MirraneDrag::get_DragPicture(row, window()->width(), RowHeight));
 }
 
-void KdGrid::dragEnterEvent(QDragEnterEvent *e)
-{
-    if (MirraneDrag::ownTag(e->mimeData()).isEmpty()) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-}
+void KdGrid::dragEnterEvent(QDragEnterEvent *e) { MirraneDrag::acceptOwn(e); }
 
-void KdGrid::dragMoveEvent(QDragMoveEvent *e)
-{
-    if (MirraneDrag::ownTag(e->mimeData()).isEmpty()) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-}
+void KdGrid::dragMoveEvent(QDragMoveEvent *e) { MirraneDrag::acceptOwn(e); }
 
 void KdGrid::dropEvent(QDropEvent *e)
 {
     // Never the view's own drop: rows are not moved by a drop.
-    const QString tag = MirraneDrag::ownTag(e->mimeData());
-    if (tag.isEmpty()) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    Q_EMIT DropObject(tag);
+    const QString tag = MirraneDrag::acceptOwn(e);
+    if (!tag.isEmpty())
+        Q_EMIT DropObject(tag);
 }
