@@ -1,12 +1,16 @@
 #pragma once
-// What the benchmarks share: the median of a set of timings and a small, numbered preset
-// record for filling stores.
+// What the benchmarks share: the median of a set of timings, a timed run of an operation,
+// and a small, numbered preset record for filling stores.
 
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace BenchKit {
@@ -17,6 +21,28 @@ inline double median(std::vector<double> v)
         return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Runs prepare (untimed) and then work runs times, and prints the median time of work
+// together with the events it leaves (a window's repaint among them); work answers whether
+// it did what it should.
+inline void measure(const char *what, int runs, const std::function<void()> &prepare, const std::function<bool()> &work)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        prepare();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        const bool ok = work();
+        QCoreApplication::processEvents();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        if (!ok) {
+            std::printf("%-58s FAILED\n", what);
+            return;
+        }
+    }
+    std::printf("%-58s %8.1f ms (median of %d)\n", what, median(ms), runs);
 }
 
 // A whole-length record named "Item i" with i in one of its data bytes.

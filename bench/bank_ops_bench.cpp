@@ -25,25 +25,8 @@
 
 namespace {
 using BenchKit::item;
-using BenchKit::median;
+using BenchKit::measure;
 using Grid = MainWindowView::Grid;
-
-// Runs prepare (untimed) and then work (timed) runs times; prints the median.
-void measure(const char *what, int runs, const std::function<void()> &prepare, const std::function<bool()> &work)
-{
-    std::vector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        if (!work()) {
-            std::printf("%-58s FAILED\n", what);
-            return;
-        }
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("%-58s %8.1f ms (median of %d)\n", what, median(ms), runs);
-}
 } // namespace
 
 int main(int argc, char **argv)

@@ -31,26 +31,7 @@
 
 namespace {
 using BenchKit::item;
-using BenchKit::median;
-// Runs prepare (untimed) and then work (timed, with the repaint it causes) runs times.
-void measure(const char *what, int runs, const std::function<void()> &prepare, const std::function<bool()> &work)
-{
-    std::vector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        const bool ok = work();
-        QCoreApplication::processEvents();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        if (!ok) {
-            std::printf("%-58s FAILED\n", what);
-            return;
-        }
-    }
-    std::printf("%-58s %8.1f ms (median of %d)\n", what, median(ms), runs);
-}
+using BenchKit::measure;
 } // namespace
 
 int main(int argc, char **argv)
