@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks share: the median of a set of timings, a timed run of an operation,
-// and a small, numbered preset record for filling stores.
+// a small, numbered preset record for filling stores, and a collection bank of made-up data.
 
+#include "collections/MirraneClass.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
@@ -53,5 +54,13 @@ inline Vost_Prog item(int i)
     p.Data[101] = static_cast<char>(i & 63);
     p.SetName(QStringLiteral("Item %1").arg(i));
     return p;
+}
+// A collection bank of data bytes (below 0x70) that differ with seed.
+inline QByteArray bank(int seed)
+{
+    QByteArray b(MirraneClass::BankSize, '\0');
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char((i * 7 + seed * 31) % 0x70);
+    return b;
 }
 } // namespace BenchKit

@@ -19,15 +19,8 @@
 #include <vector>
 
 namespace {
+using BenchKit::bank;
 using BenchKit::median;
-QByteArray bank(int seed)
-{
-    QByteArray b(MirraneClass::BankSize, '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char((i * 7 + seed * 31) % 0x70);
-    return b;
-}
-
 // A field of /proc/self/status in kB; -1 where there is none.
 long statusKb(const char *field)
 {

@@ -18,15 +18,8 @@
 #include <vector>
 
 namespace {
+using BenchKit::bank;
 using BenchKit::median;
-QByteArray bank(int seed)
-{
-    QByteArray b(MirraneClass::BankSize, '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char((i * 7 + seed * 31) % 0x70);
-    return b;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
