@@ -20,6 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
 #include "support/SimSynthHost.h"
+#include "support/SimSynthRig.h"
 #include "transfer/M_TRN.h"
 
 #include <QAction>
@@ -33,18 +34,13 @@
 namespace {
 constexpr int Wait = 5000;
 
-class GeneSim : public KdTestEnv {
+class GeneSim : public KdTestEnv, protected SimSynthRig {
 protected:
     void SetUp() override
     {
         KdTestEnv::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
+        ASSERT_TRUE(plugInSynth());
         A_____A::TimeIntTP = 100;
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
         AppWiring::installMainWindowView();
         AppWiring::installEditWindowView();
         AppWiring::installTransferWindows();
@@ -72,11 +68,7 @@ protected:
         list->topLevelItem(row)->setSelected(true);
     }
 
-    static inline const QString Port = QStringLiteral("RT-9:RT-9");
     ScriptedDialogs dialogs;
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
 };
 } // namespace
 

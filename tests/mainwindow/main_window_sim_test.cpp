@@ -24,6 +24,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
 #include "support/SimSynthHost.h"
+#include "support/SimSynthRig.h"
 
 #include <QAction>
 #include <QLabel>
@@ -49,17 +50,12 @@ QString nameOf(const QByteArray &image)
     return p.name();
 }
 
-class MainWindowSim : public KdTestEnv {
+class MainWindowSim : public KdTestEnv, protected SimSynthRig {
 protected:
     void SetUp() override
     {
         KdTestEnv::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
+        ASSERT_TRUE(plugInSynth());
         AppWiring::installMainWindowView();
         MBANK::availableWidth = [] { return 1280; };
         synth.editBuffer = SimSynth::generatedImage(5);
@@ -85,11 +81,7 @@ protected:
         return w;
     }
 
-    static inline const QString Port = QStringLiteral("RT-9:RT-9");
     ScriptedDialogs dialogs;
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
 };
 
 struct FakeEditWindow : InstalledFake<EditWindowView> {

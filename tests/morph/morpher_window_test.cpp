@@ -20,6 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimSynth.h"
 #include "support/SimSynthHost.h"
+#include "support/SimSynthRig.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,6 @@
 
 namespace {
 constexpr int Wait = 5000;
-const QString Port = QStringLiteral("RT-9:RT-9");
 
 QByteArray cc(int status, int controller, int value)
 {
@@ -41,17 +41,12 @@ QByteArray cc(int status, int controller, int value)
     return m;
 }
 
-class MorpherSim : public KdTestEnv {
+class MorpherSim : public KdTestEnv, protected SimSynthRig {
 protected:
     void SetUp() override
     {
         KdTestEnv::SetUp();
-        KD_Module::Load_Dorran();
-        A_____A::QHEAD = QByteArray::fromHex("F00405");
-        midi.createClient();
-        ASSERT_TRUE(midi.connectSynth(Port));
-        AppWiring::installViews();
-        AppWiring::installSynthInput();
+        ASSERT_TRUE(plugInSynth());
         AppWiring::installMainWindowView();
         AppWiring::installMorpherView();
         MBANK::availableWidth = [] { return 1280; };
@@ -104,9 +99,6 @@ protected:
         return v;
     }
     ScriptedDialogs dialogs;
-    FakeMidiBackend midi;
-    SimSynth synth;
-    SimSynthHost host{midi, synth, Port};
 };
 } // namespace
 
