@@ -2,6 +2,7 @@
 
 #include "collections/CollectionFiles.h"
 #include "collections/CollectionFormat.h"
+#include "core/CategoryMenu.h"
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
@@ -413,14 +414,7 @@ void notPasted(int count)
 } // namespace
 
 namespace Mirrane_Module {
-int PopAssignCat()
-{
-    QStringList texts;
-    for (int c = 0; c <= 23; ++c)
-        texts << QString::number(c + 1) + QStringLiteral(" - ") + A_____A::CatLabel[c];
-    const int chosen = Dialogs::current().popupMenu(texts, 0, 0);
-    return chosen >= 0 && chosen <= 23 ? chosen : -1;
-}
+int PopAssignCat() { return CategoryMenu::choose(); }
 }
 
 QList<int> MirraneClass::get_Selected()

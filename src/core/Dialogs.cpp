@@ -19,3 +19,11 @@ Dialogs *installed = nullptr;
 
 Dialogs &Dialogs::current() { return installed ? *installed : silent; }
 void Dialogs::install(Dialogs *d) { installed = d; }
+
+int Dialogs::popupChoice(const QStringList &items, int dx, int dy)
+{
+    if (items.isEmpty())
+        return -1;
+    const int r = popupMenu(items, dx, dy);
+    return r >= 0 && r < items.size() ? r : -1;
+}

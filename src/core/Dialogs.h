@@ -49,6 +49,9 @@ public:
         (void)screenPos;
         return popupMenu(items, 0, 0);
     }
+    // The pop-up menu at the mouse moved by (dx, dy), its answer checked against the items:
+    // the index chosen, or -1 when dismissed (no menu for no items).
+    int popupChoice(const QStringList &items, int dx = 0, int dy = 0);
     // Opens an address in the user's browser (the fallback opens nothing).
     virtual void openUrl(const QString &url) { (void)url; }
     // The system alert sound.

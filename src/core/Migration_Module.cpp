@@ -10,10 +10,7 @@
 namespace Migration_Module {
 int PopClickMenu(const QStringList &items, int dx, int dy)
 {
-    if (items.isEmpty())
-        return -1;
-    const int r = Dialogs::current().popupMenu(items, dx, dy);
-    return (r >= 0 && r < items.size()) ? r : -1;
+    return Dialogs::current().popupChoice(items, dx, dy);
 }
 
 void draw_picture(QPainter *g, const QPixmap &picture, int x, int y)

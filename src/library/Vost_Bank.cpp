@@ -69,9 +69,8 @@ void Bank_DisplayAll_Edit()
     for (int i = 0; i <= 99; ++i)
         rows << view.bankCell(i, 0) + QStringLiteral("  ") + view.bankCell(i, 1) + QStringLiteral("      ")
                     + view.bankCell(i, 2);
-    // The same seam Migration_Module::PopClickMenu uses (that helper lives with the windows).
-    const int chosen = Dialogs::current().popupMenu(rows, 0, 0);
-    if (chosen >= 0 && chosen <= 99)
+    const int chosen = Dialogs::current().popupChoice(rows);
+    if (chosen >= 0)
         MainWindowView::current().setBankSelectedRow(chosen);
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/MBANK_Ops.h"
 
 #include "collections/MirraneClass.h"
+#include "core/CategoryMenu.h"
 #include "core/Dialogs.h"
 #include "core/GlobalState.h"
 #include "library/LibraryFiles.h"
@@ -129,12 +130,6 @@ void transmitPanelOf(const Vost_Prog &p)
 }
 
 // A pop-up menu at the mouse: the chosen entry, or -1.
-int popup(const QStringList &items)
-{
-    const int r = Dialogs::current().popupMenu(items, 0, 0);
-    return r >= 0 && r < items.size() ? r : -1;
-}
-
 void defaultPresetMissing() { QRN_Initial_Module::MxBOX(QStringLiteral("Default preset not available.")); }
 
 DragStart dragFrom(Grid grid, const QString &tag)
@@ -440,11 +435,8 @@ void PrgGrid_ChangeCategory(int row)
 {
     if (!isSlot(row))
         return;
-    QStringList list;
-    for (int i = 0; i < 24; ++i)
-        list << QString::number(i + 1) + QStringLiteral(" - ") + A_____A::CatLabel[i];
-    const int choice = popup(list);
-    if (choice < 0 || choice >= 24)
+    const int choice = CategoryMenu::choose();
+    if (choice < 0)
         return;
     RenamePanelSeam::call(A_____A::VOST_PRG[row].name(), 0, row, choice);
 }
@@ -636,7 +628,7 @@ void LibGrid_Popmenu()
 
 void BankMenu_pop()
 {
-    switch (popup({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
+    switch (Dialogs::current().popupChoice({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
                                             QStringLiteral("Initialize")})) {
     case 0: CopyFromBank(); break;
     case 1: PasteToBank(); break;
@@ -648,7 +640,7 @@ void BankMenu_pop()
 
 void LibMenu_pop()
 {
-    switch (popup({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Cut"),
+    switch (Dialogs::current().popupChoice({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Cut"),
                                             QStringLiteral("Delete"), QStringLiteral("Rename"), QStringLiteral("-"),
                                             QStringLiteral("Select All")})) {
     case 0: mnuLCopyAction(); break;

@@ -1,14 +1,15 @@
 #include "mainwindow/RenWin.h"
 
+#include "core/CategoryMenu.h"
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
-#include "protocol/PresetState.h"
 #include "core/Migration_Module.h"
 #include "core/Pictures.h"
 #include "library/QRN_FileM_Module.h"
 #include "mainwindow/RenamePanel.h"
 #include "params/ParamStore.h"
 #include "params/Parameters.h"
+#include "protocol/PresetState.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -158,10 +159,7 @@ void RenWin::CurPName_TextChange()
 
 void RenWin::CatMenu_pop()
 {
-    QStringList items;
-    for (int k = 0; k <= 23; ++k)
-        items << QString::number(k + 1) + QStringLiteral(" - ") + A_____A::CatLabel[k];
-    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
+    const int chosen = CategoryMenu::choose();
     if (chosen < 0)
         return;
     Ren_Cat = chosen;

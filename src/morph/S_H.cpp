@@ -1,5 +1,6 @@
 #include "morph/S_H.h"
 
+#include "core/CategoryMenu.h"
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
 #include "core/Migration_Module.h"
@@ -286,10 +287,7 @@ void S_H::MoreC1_Action()
 bool S_H::CatL_MouseDown(int x, int y)
 {
     (void)x, (void)y;
-    QStringList items;
-    for (int i = 0; i <= 23; ++i)
-        items << QString::number(i + 1) + QStringLiteral(" - ") + A_____A::CatLabel[i];
-    const int tag = Migration_Module::PopClickMenu(items);
+    const int tag = CategoryMenu::choose();
     if (tag < 0)
         return false;
     MainWindowView::current().showCategory(tag);
