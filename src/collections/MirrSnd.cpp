@@ -66,9 +66,11 @@ MirrSnd::MirrSnd()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mirrane Banks"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    items_ = KdMenuTable::build(menuBar(), Menu_Mirrane::items());
+    // A command acts on the lists this window shows.
+    menu_.beforeRun = [this] { pcon_->ensureOwnLists(); };
+    menu_.build(menuBar(), Menu_Mirrane::items());
     // "Close" shows Ctrl+W but leaves the key to "Write Program".
-    items_.value(QStringLiteral("FileClose"))->setShortcutContext(Qt::WidgetShortcut);
+    menu_.action(QStringLiteral("FileClose"))->setShortcutContext(Qt::WidgetShortcut);
     auto *content = new QWidget(this);
     content->setMinimumSize(465, 64);
     content->setMaximumSize(32000, 32000);
@@ -96,30 +98,13 @@ void MirrSnd::Show()
 
 void MirrSnd::AddMenuHandler(const char *item, std::function<void()> handler)
 {
-    const QString name = QString::fromLatin1(item);
-    handlers_.insert(name.toLower(), handler);
-    if (QAction *a = items_.value(name)) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, name] { (void)runMenuItem(name); });
-    }
+    menu_.add(QString::fromLatin1(item), std::move(handler));
 }
 
-bool MirrSnd::runMenuItem(const QString &name)
-{
-    const auto h = handlers_.value(name.toLower());
-    if (!h)
-        return false;
-    pcon_->ensureOwnLists();
-    h();
-    return true;
-}
+bool MirrSnd::runMenuItem(const QString &name) { return menu_.run(name); }
 
 void MirrSnd::AddMenuHandlers()
 {
-    // Until a handler is bound an item stays disabled.
-    for (QAction *a : std::as_const(items_))
-        if (!a->isSeparator() && !a->menu())
-            a->setEnabled(false);
     const auto mrc = [](void (MirraneClass::*f)()) {
         return [f] {
             if (FileH::MrC)
@@ -156,7 +141,7 @@ void MirrSnd::AddMenuHandlers()
 void MirrSnd::PCON_Switch_Panels()
 {
     const bool shown = FileH::MrC && FileH::MrC->ACTIVE;
-    for (QAction *a : std::as_const(items_)) {
+    for (QAction *a : menu_.actions()) {
         if (!CollectionRules::menuItemShown(a->objectName(), shown))
             a->setVisible(false);
         else if (!CollectionRules::menuItemShown(a->objectName(), false))

@@ -35,7 +35,7 @@ public:
     Mirrane_control *PCON() const { return pcon_; }
     QTimer *Timer1() { return &timer1_; }
     // Menu items by name (any item of the bar), or nullptr.
-    QAction *menuItem(const QString &name) const { return items_.value(name); }
+    QAction *menuItem(const QString &name) const { return menu_.action(name); }
     // Runs the handler of a menu item as its menu would; false when it has none.
     bool runMenuItem(const QString &name);
 
@@ -62,6 +62,5 @@ private:
 
     Mirrane_control *pcon_ = nullptr;
     QTimer timer1_;
-    QHash<QString, QAction *> items_;
-    QHash<QString, std::function<void()>> handlers_;
+    KdMenuTable::Commands menu_;
 };

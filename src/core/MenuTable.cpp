@@ -42,4 +42,44 @@ QHash<QString, QAction *> build(QMenuBar *bar, std::span<const Item> items)
     }
     return byName;
 }
+
+void Commands::build(QMenuBar *bar, std::span<const Item> items)
+{
+    actions_ = KdMenuTable::build(bar, items);
+    for (const Item &it : items) {
+        if (it.kind != ItemKind::Command && it.kind != ItemKind::About)
+            continue;
+        const QString name = QString::fromLatin1(it.name);
+        QAction *a = actions_.value(name);
+        if (!a)
+            continue;
+        commands_.insert(name);
+        QObject::connect(a, &QAction::triggered, a, [this, name] { run(name); });
+    }
+    refresh();
+}
+
+void Commands::add(const QString &item, std::function<void()> handler)
+{
+    handlers_.insert(item.toLower(), std::move(handler));
+    refresh();
+}
+
+bool Commands::run(const QString &item) const
+{
+    const auto h = handlers_.value(item.toLower());
+    if (!h)
+        return false;
+    if (beforeRun)
+        beforeRun();
+    h();
+    return true;
+}
+
+void Commands::refresh() const
+{
+    for (const QString &name : commands_)
+        if (QAction *a = actions_.value(name))
+            a->setEnabled(has(name) && (!allowed || allowed(name)));
+}
 }

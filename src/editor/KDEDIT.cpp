@@ -78,7 +78,6 @@ private:
     std::function<void()> pressed_;
 };
 
-bool isCommand(const QAction *a) { return a && !a->isSeparator() && !a->menu(); }
 } // namespace
 
 KDEDIT *KDEDIT::instance() { return SingleWindow<KDEDIT>::instance(); }
@@ -116,37 +115,26 @@ KDEDIT::KDEDIT()
 
 void KDEDIT::buildMenuBar()
 {
-    items_ = KdMenuTable::build(menuBar(), KdEditMenu::items());
+    menu_.build(menuBar(), KdEditMenu::items());
     // The About item's child in the table: a name that resolves and is never shown.
-    auto *hidden = new QAction(this);
-    hidden->setObjectName(QStringLiteral("UntitledMenu6"));
-    hidden->setVisible(false);
-    hidden->setEnabled(false);
-    items_.insert(hidden->objectName(), hidden);
-    for (QAction *a : std::as_const(items_)) {
-        if (!isCommand(a) || a == hidden)
-            continue;
-        const QString name = a->objectName();
-        connect(a, &QAction::triggered, this, [this, name] { choose(name); });
-    }
+    hiddenItem_ = new QAction(this);
+    hiddenItem_->setObjectName(QStringLiteral("UntitledMenu6"));
+    hiddenItem_->setVisible(false);
+    hiddenItem_->setEnabled(false);
     for (const char *n : {"mnuRes0", "mnuRes1", "mnuRes2"})
-        items_.value(QString::fromLatin1(n))->setCheckable(true);
+        menu_.action(QString::fromLatin1(n))->setCheckable(true);
 }
 
-QAction *KDEDIT::menuItem(const QString &name) const { return items_.value(name); }
-
-bool KDEDIT::choose(const QString &name)
+QAction *KDEDIT::menuItem(const QString &name) const
 {
-    const auto h = handlers_.value(name.toLower());
-    return h ? (h(), true) : false;
+    return name == hiddenItem_->objectName() ? hiddenItem_ : menu_.action(name);
 }
+
+bool KDEDIT::choose(const QString &name) { return menu_.run(name); }
 
 void KDEDIT::AddMenuHandler(const char *item, std::function<bool()> handler)
 {
-    handlers_.insert(QString::fromLatin1(item).toLower(), std::move(handler));
-    for (QAction *a : std::as_const(items_))
-        if (isCommand(a) && a->objectName() != QLatin1String("UntitledMenu6"))
-            a->setEnabled(handlers_.contains(a->objectName().toLower()));
+    menu_.add(QString::fromLatin1(item), std::move(handler));
 }
 
 // The window's command handlers.

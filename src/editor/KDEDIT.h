@@ -4,6 +4,7 @@
 // A_____A::EDIT_KD_ON. Updaters test EDIT_KD_ON or exists() first: instance() creates and
 // shows the window.
 
+#include "core/MenuTable.h"
 #include "core/SingleWindow.h"
 
 #include <QHash>
@@ -76,6 +77,6 @@ private:
     QLabel *stat_ = nullptr;
     QWidget *trans_ = nullptr;
     KD_Class *kdc_ = nullptr;
-    QHash<QString, QAction *> items_;
-    QHash<QString, std::function<bool()>> handlers_;
+    KdMenuTable::Commands menu_;
+    QAction *hiddenItem_ = nullptr;
 };

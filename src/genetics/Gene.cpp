@@ -251,26 +251,17 @@ void Gene::buildMenuBar()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MenuGen"));
-    items_ = KdMenuTable::build(bar, MenuGen);
+    menu_.build(bar, MenuGen);
     setMenuBar(bar);
 }
 
 void Gene::AddMenuHandler(const char *item, std::function<bool()> handler)
 {
-    const QString name = QString::fromLatin1(item);
-    handlers_.insert(name.toLower(), std::move(handler));
-    if (QAction *a = items_.value(name)) {
-        a->setEnabled(true);
-        a->disconnect(this);
-        connect(a, &QAction::triggered, this, [this, name] { choose(name); });
-    }
+    menu_.add(QString::fromLatin1(item), std::move(handler));
 }
 
 void Gene::AddMenuHandlers()
 {
-    for (QAction *a : std::as_const(items_))
-        if (!a->menu() && !a->isSeparator())
-            a->setEnabled(false);
     AddMenuHandler("mnuST", [this] { mnuST_Click(); return false; });
     AddMenuHandler("mnuCT", [this] { mnuCT_Click(); return false; });
     AddMenuHandler("mnuPasteLib", [this] { mnuPasteLib_Click(); return false; });
@@ -283,16 +274,9 @@ void Gene::AddMenuHandlers()
     AddMenuHandler("FunctionsRandom", [this] { GenR_Click(KdGenetics::Random); return false; });
 }
 
-QAction *Gene::menuItem(const QString &name) const { return items_.value(name); }
+QAction *Gene::menuItem(const QString &name) const { return menu_.action(name); }
 
-bool Gene::choose(const QString &name)
-{
-    const auto it = handlers_.constFind(name.toLower());
-    if (it == handlers_.constEnd())
-        return false;
-    (*it)();
-    return true;
-}
+bool Gene::choose(const QString &name) { return menu_.run(name); }
 
 void Gene::Event_Open()
 {

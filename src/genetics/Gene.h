@@ -5,6 +5,7 @@
 // time: Gene::instance() builds and shows it when none is open; "Close" in its menu hides
 // it (everything kept), the close box discards it and the Top Offspring count.
 
+#include "core/MenuTable.h"
 #include "core/SingleWindow.h"
 #include "genetics/Adjustment.h"
 #include "genetics/Breeding.h"
@@ -160,6 +161,5 @@ private:
     std::int64_t GemBankM = 0;
     KdGenetics::ParentTable parents_;
     KdAdjust::Adjustment adjust_;
-    QHash<QString, QAction *> items_;
-    QHash<QString, std::function<bool()>> handlers_;
+    KdMenuTable::Commands menu_;
 };

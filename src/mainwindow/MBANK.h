@@ -4,6 +4,7 @@
 // the layout tables (MBANKLayout.cpp); other code reaches it through MainWindowView, which
 // the app wiring installs as a forwarder to the open window.
 
+#include "core/MenuTable.h"
 #include "core/SingleWindow.h"
 #include "params/WindowViews.h"
 
@@ -111,7 +112,7 @@ public:
     // Menu handlers, kept by lower-cased item name; an item is enabled exactly when it has
     // one (the Paste items also need the clipboard filled).
     void AddMenuHandler(const QString &item, std::function<bool()> handler);
-    bool hasMenuHandler(const QString &item) const { return handlers_.contains(item.toLower()); }
+    bool hasMenuHandler(const QString &item) const { return menu_.has(item); }
     // Gives a push button its action and enables it; a button without one stays disabled.
     void bindButton(QPushButton *button, std::function<void()> action);
 
@@ -249,7 +250,6 @@ private:
     void registerControl(const QString &name, int index, QObject *control);
     void buildMenuBar();
     void bindMenuHandlers();
-    void refreshMenuEnabling();
     void contentPainted();
     void wireGrids();
     KdGrid *grid(Grid g) const;
@@ -257,8 +257,7 @@ private:
 
     QHash<QString, QObject *> registry_;
     QStringList order_;
-    QHash<QString, std::function<bool()>> handlers_;
-    QHash<QString, QAction *> items_;
+    KdMenuTable::Commands menu_;
     QHash<QPushButton *, std::function<void()>> buttons_;
     bool bankClipboard_ = false;
     bool libraryClipboard_ = false;

@@ -100,31 +100,25 @@ constexpr Item MenuBank[] = {
     {"mnuuos", "OS Updater", nullptr, "HelpMenu", K::Command},
     {"FileAbout", "About", nullptr, "HelpMenu", K::About},
 };
-
-bool isCommand(const QAction *a)
-{
-    return a && !a->isSeparator() && !a->menu();
-}
 } // namespace
 
 void MBANK::buildMenuBar()
 {
-    items_ = KdMenuTable::build(menuBar(), MenuBank);
-    for (QAction *a : std::as_const(items_)) {
-        if (!isCommand(a))
-            continue;
-        const QString name = a->objectName();
-        connect(a, &QAction::triggered, this, [this, name] {
-            if (const auto h = handlers_.value(name.toLower()))
-                h();
-        });
-    }
+    // The two Paste items wait for something to paste.
+    menu_.allowed = [this](const QString &item) {
+        if (item == QLatin1String("mnuPaste"))
+            return bankClipboard_;
+        if (item == QLatin1String("mnuLPaste"))
+            return libraryClipboard_;
+        return true;
+    };
+    menu_.build(menuBar(), MenuBank);
     // Ctrl+P runs "Mirrane Banks"; V-Piano shows it without taking it from the bar.
-    if (QAction *piano = items_.value(QStringLiteral("OptionsVPiano")))
+    if (QAction *piano = menu_.action(QStringLiteral("OptionsVPiano")))
         piano->setShortcutContext(Qt::WidgetShortcut);
     // Only the two edition items carry a tick.
     for (const char *n : {"VostKDModelVelaris", "VostKDModelCorva"})
-        items_.value(QString::fromLatin1(n))->setCheckable(true);
+        menu_.action(QString::fromLatin1(n))->setCheckable(true);
 }
 
 // The window's command handlers; an item without one stays disabled.
@@ -183,37 +177,21 @@ void MBANK::bindMenuHandlers()
 
 void MBANK::AddMenuHandler(const QString &item, std::function<bool()> handler)
 {
-    handlers_.insert(item.toLower(), std::move(handler));
-    refreshMenuEnabling();
+    menu_.add(item, std::move(handler));
 }
 
-void MBANK::refreshMenuEnabling()
-{
-    for (QAction *a : std::as_const(items_)) {
-        if (!isCommand(a))
-            continue;
-        const QString name = a->objectName();
-        bool on = handlers_.contains(name.toLower());
-        if (name == QLatin1String("mnuPaste"))
-            on = on && bankClipboard_;
-        else if (name == QLatin1String("mnuLPaste"))
-            on = on && libraryClipboard_;
-        a->setEnabled(on);
-    }
-}
-
-QAction *MBANK::menuItem(const QString &name) const { return items_.value(name); }
+QAction *MBANK::menuItem(const QString &name) const { return menu_.action(name); }
 
 void MBANK::setBankPasteEnabled(bool on)
 {
     bankClipboard_ = on;
-    refreshMenuEnabling();
+    menu_.refresh();
 }
 
 void MBANK::setLibraryPasteEnabled(bool on)
 {
     libraryClipboard_ = on;
-    refreshMenuEnabling();
+    menu_.refresh();
 }
 
 bool MBANK::_OptionsGenetics_Action()
