@@ -129,7 +129,7 @@ TEST_F(WindowOpsTest, EditingASlotNameSendsEachKeystrokeAndKeepsTheTypedText)
     click(g, 5, 0);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at(g, 5, 0));
     click(g, 5, 1);
-    QTest::qWaitFor([&] { return g->nameEditor() != nullptr; }, 3000);
+    (void)QTest::qWaitFor([&] { return g->nameEditor() != nullptr; }, 3000);
     QLineEdit *e = g->nameEditor();
     ASSERT_NE(e, nullptr);
     midi.sent.clear();
@@ -147,7 +147,7 @@ TEST_F(WindowOpsTest, EditingASlotNameSendsEachKeystrokeAndKeepsTheTypedText)
     EXPECT_EQ(A_____A::VOST_PRG[5].trimName(), QStringLiteral("WARM"));
     // Leaving the editor shows the stored 13 characters.
     click(g, 9, 0);
-    QTest::qWaitFor([&] { return g->editingRow() < 0; }, 3000);
+    (void)QTest::qWaitFor([&] { return g->editingRow() < 0; }, 3000);
     EXPECT_EQ(g->Cell(5, 1), A_____A::VOST_PRG[5].name());
 }
 
