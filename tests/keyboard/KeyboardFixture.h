@@ -50,15 +50,6 @@ protected:
         MidiSetupView::uninstall(&poll);
         KdTestEnv::TearDown();
     }
-    // Everything sent since the last call, as hex wire messages.
-    QByteArrayList takeSent()
-    {
-        QByteArrayList out;
-        for (const QByteArray &m : midi.sent)
-            out << m.toHex();
-        midi.sent.clear();
-        return out;
-    }
 
     FakeMidiBackend midi;
     RecordingPopup popup;

@@ -54,9 +54,9 @@ TEST_F(KeyboardTest, KeyDownTable)
             KP::octave = c.octave;
             KP::MidiVolume = c.velocity;
         }
-        takeSent();
+        midi.takeSent();
         EXPECT_EQ(PlayNoteON(c.key), c.result);
-        EXPECT_EQ(takeSent(), c.sent);
+        EXPECT_EQ(midi.takeSent(), c.sent);
         EXPECT_EQ(KP::StatusStr, c.status);
         EXPECT_EQ(popup.shown, c.popup);
         EXPECT_EQ(KP::octave, c.octaveAfter);
@@ -68,15 +68,15 @@ TEST_F(KeyboardTest, KeyDownTable)
 TEST_F(KeyboardTest, SpaceSilencesAllChannelsAndKeepsHeldKeys)
 {
     ASSERT_TRUE(PlayNoteON("z"));
-    takeSent();
+    midi.takeSent();
     EXPECT_TRUE(PlayNoteON(" "));
     QByteArrayList expect;
     for (int n = 0; n < 16; ++n)
         expect << QByteArray::number(0xB0 + n, 16) + "7b00";
-    EXPECT_EQ(takeSent(), expect);
+    EXPECT_EQ(midi.takeSent(), expect);
     EXPECT_TRUE(NOTE_KEY(6));
     PlayNoteOff(6);
-    EXPECT_EQ(takeSent(), QByteArrayList{"803c64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"803c64"});
 }
 
 TEST_F(KeyboardTest, TwentyPressesOfUReachZeroAndIStopsAt125)
@@ -88,7 +88,7 @@ TEST_F(KeyboardTest, TwentyPressesOfUReachZeroAndIStopsAt125)
     EXPECT_EQ(KP::MidiVolume, 0);
     EXPECT_EQ(popup.shown.last(), "Note Velocity: 0");
     PlayNoteON("z");
-    EXPECT_EQ(takeSent(), QByteArrayList{"903c00"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"903c00"});
     for (int i = 0; i < 30; ++i) {
         PlayNoteON("i");
         PlayNoteOff(34);
@@ -103,38 +103,38 @@ TEST_F(KeyboardTest, ANoteEndsOnTheNoteAndChannelItStartedWith)
     EXPECT_EQ(poll.starts, 1);
     KP::Midi_CH = 4;        // changed in MIDI Setup while held
     KP::MidiVolume = 90;    // the release velocity is the current one
-    takeSent();
+    midi.takeSent();
     PlayNoteOff(6);
-    EXPECT_EQ(takeSent(), QByteArrayList{"803c5a"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"803c5a"});
     EXPECT_FALSE(NOTE_KEY(6));
     PlayNoteOff(6);   // nothing more for a key already up
     PlayNoteOff(31);  // an octave key's release sends nothing
     PlayNoteOff(-3);
     PlayNoteOff(999);
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
 }
 
 TEST_F(KeyboardTest, AnOctaveChangeEndsHeldNotesAndTheirReleaseSendsNothingMore)
 {
     PlayNoteON("z");
     PlayNoteON("m");
-    takeSent();
+    midi.takeSent();
     EXPECT_TRUE(PlayNoteON("p"));
-    EXPECT_EQ(takeSent(), (QByteArrayList{"803c64", "804764"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"803c64", "804764"}));
     EXPECT_TRUE(PlayNoteON("z"));   // still held: its repeat sends nothing
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     PlayNoteOff(6);
     PlayNoteOff(46);
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     // An octave key that changes nothing leaves the held note sounding.
     KP::octave = 120;
     PlayNoteOff(35);
     PlayNoteON("z");
-    takeSent();
+    midi.takeSent();
     PlayNoteON("p");
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     PlayNoteOff(6);
-    EXPECT_EQ(takeSent(), QByteArrayList{"807864"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"807864"});
 }
 
 TEST_F(KeyboardTest, TopKeysShareNote127AtTheHighestOctave)
@@ -142,12 +142,12 @@ TEST_F(KeyboardTest, TopKeysShareNote127AtTheHighestOctave)
     KP::octave = 120;
     for (const char *k : {"h", "n", "j", "m"})
         PlayNoteON(k);
-    EXPECT_EQ(takeSent(), (QByteArrayList{"907f64", "907f64", "907f64", "907f64"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"907f64", "907f64", "907f64", "907f64"}));
     for (int code : {4, 45, 38, 46})
         PlayNoteOff(code);
-    EXPECT_EQ(takeSent(), (QByteArrayList{"807f64", "807f64", "807f64", "807f64"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"807f64", "807f64", "807f64", "807f64"}));
     Play_Key_Note_Off(11, 0);
-    EXPECT_EQ(takeSent(), QByteArrayList{"807f64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"807f64"});
 }
 
 TEST_F(KeyboardTest, FirePianoSendsUpTo127OnTheChannelRule)
@@ -158,5 +158,5 @@ TEST_F(KeyboardTest, FirePianoSendsUpTo127OnTheChannelRule)
     KP::FirePiano(128, 100);
     KP::Midi_CH = -2;
     KP::FirePiano(60, 0);
-    EXPECT_EQ(takeSent(), (QByteArrayList{"9f3564", "9f7f01", "903c00"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"9f3564", "9f7f01", "903c00"}));
 }

@@ -55,14 +55,6 @@ protected:
         KeyState::instance().releaseAll();
         KdTestEnv::TearDown();
     }
-    QByteArrayList takeSent()
-    {
-        QByteArrayList out;
-        for (const QByteArray &m : midi.sent)
-            out << m.toHex();
-        midi.sent.clear();
-        return out;
-    }
     void tick() { MIDI_IO::instance()->TimerNote_Action(); }
 
     ScriptedDialogs dialogs;
@@ -75,7 +67,7 @@ TEST_F(KeyRouteTest, ZInTheMainWindowPlaysAndItsReleaseEndsTheNote)
     MBANK *w = MBANK::instance();
     midi.sent.clear();
     QTest::keyPress(w->PrgGrid(), Qt::Key_Z, Qt::NoModifier);
-    EXPECT_EQ(takeSent(), QByteArrayList{"903c64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"903c64"});
     EXPECT_EQ(w->Stat()->text(), "Play Chn: 1 Key: C3 Vel: 100");
     // The route recorded the press it consumed.
     EXPECT_TRUE(KeyState::instance().isDown(6));
@@ -84,10 +76,10 @@ TEST_F(KeyRouteTest, ZInTheMainWindowPlaysAndItsReleaseEndsTheNote)
     down = {6};
     QTest::keyPress(w->PrgGrid(), Qt::Key_Z, Qt::NoModifier);
     tick();
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     down.clear();
     tick();
-    EXPECT_EQ(takeSent(), QByteArrayList{"803c64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"803c64"});
     EXPECT_FALSE(MIDI_IO::instance()->TimerNote()->isActive());
 }
 
@@ -113,7 +105,7 @@ TEST_F(KeyRouteTest, TextFieldsKeepTheirKeysEverythingElsePlays)
         midi.sent.clear();
         QTest::keyClick(c.target, Qt::Key_Z, Qt::NoModifier);
         QTest::keyClick(c.target, Qt::Key_Space, Qt::NoModifier);
-        EXPECT_EQ(takeSent().size(), c.plays ? 17 : 0);
+        EXPECT_EQ(midi.takeSent().size(), c.plays ? 17 : 0);
         if (!c.plays)
             EXPECT_EQ(field->text(), "z ");
     }
@@ -130,12 +122,12 @@ TEST_F(KeyRouteTest, HeldNotesEndOnOctaveChangeChannelChangeAndLosingTheKeyboard
     QTest::keyPress(w, Qt::Key_Z);
     down = {6};
     QTest::keyPress(w, Qt::Key_P);
-    EXPECT_EQ(takeSent(), (QByteArrayList{"903c64", "803c64"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"903c64", "803c64"}));
     ASSERT_TRUE(StatWin::existing());
     EXPECT_EQ(StatWin::existing()->Stat()->text(), "Octave 4");
     down.clear();
     tick();
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     // Channel changed elsewhere while held: the note-off goes to the old channel.
     QTest::keyPress(w, Qt::Key_X);
     Key_Piano_Module::Midi_CH = 9;
@@ -144,7 +136,7 @@ TEST_F(KeyRouteTest, HeldNotesEndOnOctaveChangeChannelChangeAndLosingTheKeyboard
     KeyState::instance().releaseAll();   // the application went inactive
     MIDI_IO::keyIsDown() = [](int code) { return KeyState::instance().isDown(code); };
     tick();
-    EXPECT_EQ(takeSent(), (QByteArrayList{"904a64", "804a64"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"904a64", "804a64"}));
 }
 
 TEST_F(KeyRouteTest, ClosingTheMidiSetupWindowEndsHeldNotes)
@@ -158,7 +150,7 @@ TEST_F(KeyRouteTest, ClosingTheMidiSetupWindowEndsHeldNotes)
     QTest::keyPress(w, Qt::Key_U);
     down = {8, 32};
     setup->close();
-    EXPECT_EQ(takeSent(), (QByteArrayList{"904064", "80405f"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"904064", "80405f"}));
     EXPECT_FALSE(Key_Play_Module::NOTE_KEY(8));
     EXPECT_FALSE(Key_Play_Module::NOTE_KEY(32));
 }
@@ -178,7 +170,7 @@ TEST_F(KeyRouteTest, PopUpLivesASecondAfterItsLastText)
     // Keys typed into the pop-up play too.
     midi.sent.clear();
     QTest::keyPress(pop, Qt::Key_Z);
-    EXPECT_EQ(takeSent(), QByteArrayList{"903c69"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"903c69"});
     pop->Timer1_Action();
     EXPECT_FALSE(StatWin::existing());
     QTest::keyPress(w, Qt::Key_O);
@@ -191,18 +183,18 @@ TEST_F(KeyRouteTest, EditingGlobalsAndPianoWindowsPlayToo)
 {
     KDEDIT *edit = KDEDIT::instance();
     QTest::keyPress(edit, Qt::Key_X);
-    EXPECT_EQ(takeSent(), QByteArrayList{"903e64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"903e64"});
     EXPECT_EQ(edit->Stat()->text(), "Play Chn: 1 Key: D3 Vel: 100");
     QTest::keyPress(GLB::instance(), Qt::Key_C);
     QTest::keyPress(VPiano::instance(), Qt::Key_V);
-    EXPECT_EQ(takeSent(), (QByteArrayList{"904064", "904164"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"904064", "904164"}));
     // Ctrl+P in the editing window opens the piano.
     delete VPiano::existing();
     edit->show();
     QApplication::setActiveWindow(edit);
     QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(VPiano::existing() && VPiano::existing()->isVisible());
-    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_TRUE(midi.takeSent().isEmpty());
     delete VPiano::existing();
     delete GLB::instance();
     delete edit;

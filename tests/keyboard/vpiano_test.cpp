@@ -31,14 +31,6 @@ protected:
         delete VPiano::existing();
         KdTestEnv::TearDown();
     }
-    QByteArrayList takeSent()
-    {
-        QByteArrayList out;
-        for (const QByteArray &m : midi.sent)
-            out << m.toHex();
-        midi.sent.clear();
-        return out;
-    }
     // The status strip's pixels, to tell whether a text was written.
     QImage strip() const { return w->GrandPiano()->BUFF().copy(0, 86, 320, 10); }
 
@@ -72,22 +64,22 @@ TEST_F(VPianoTest, HandlersSendTheirBytesAndTexts)
     w->GrandPiano_Key_ON(43);
     w->GrandPiano_Key_OFF(0);
     w->GrandPiano_Key_ON(80);   // note 133: nothing sent
-    EXPECT_EQ(takeSent(), (QByteArrayList{"9f3564", "9f6064", "8f3500"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"9f3564", "9f6064", "8f3500"}));
     Key_Piano_Module::Midi_CH = 0;
     for (auto [v, bytes] : {std::pair{0, "b00100"}, {127, "b0017f"}}) {
         w->ModC11()->SetValue(v);
         w->ModC11_ValueChanged();
-        EXPECT_EQ(takeSent(), QByteArrayList{bytes});
+        EXPECT_EQ(midi.takeSent(), QByteArrayList{bytes});
     }
     w->WheelC11()->SetValue(100);
     w->WheelC11_ValueChanged();
     const QImage pitchText = strip();
     w->WheelC11_MouseUp();
-    EXPECT_EQ(takeSent(), (QByteArrayList{"e00064", "e00040"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"e00064", "e00040"}));
     EXPECT_EQ(w->WheelC11()->Value(), 64);
     EXPECT_EQ(strip(), pitchText);   // spring-back writes no status
     w->WheelC11_MouseUp();           // also when not moved
-    EXPECT_EQ(takeSent(), QByteArrayList{"e00040"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"e00040"});
 }
 
 TEST_F(VPianoTest, ArrowsStopAtTheirBounds)
@@ -129,7 +121,7 @@ TEST_F(VPianoTest, ChannelPopUpChoiceAndDismissal)
     EXPECT_EQ(dialogs.shown, (QStringList{menu, menu}));
     // The computer keys now play on it too.
     w->GrandPiano_Key_ON(7);
-    EXPECT_EQ(takeSent(), QByteArrayList{"9f3c64"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"9f3c64"});
 }
 
 TEST_F(VPianoTest, LosingTheWindowDuringAPressLetsEverythingGo)
@@ -138,12 +130,12 @@ TEST_F(VPianoTest, LosingTheWindowDuringAPressLetsEverythingGo)
     w->GrandPiano()->dragTo(30, 30);
     w->WheelC11()->SetValue(90);
     w->WheelC11_ValueChanged();
-    takeSent();
+    midi.takeSent();
     w->Event_Deactivate();
-    EXPECT_EQ(takeSent(), (QByteArrayList{"803500", "803800", "e00040"}));
+    EXPECT_EQ(midi.takeSent(), (QByteArrayList{"803500", "803800", "e00040"}));
     w->GrandPiano()->releaseAll();   // the late mouse release finds nothing to do
     w->WheelC11_MouseUp();
-    EXPECT_EQ(takeSent(), QByteArrayList{"e00040"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"e00040"});
 }
 
 TEST_F(VPianoTest, ClosingGivesAFreshWindowWithTheSharedSettings)
@@ -152,9 +144,9 @@ TEST_F(VPianoTest, ClosingGivesAFreshWindowWithTheSharedSettings)
     w->ModC11()->SetValue(99);
     w->UpDownArrows1_Up();
     w->GrandPiano()->pressAt(5, 70, false);
-    takeSent();
+    midi.takeSent();
     w->close();
-    EXPECT_EQ(takeSent(), QByteArrayList{"803500"});
+    EXPECT_EQ(midi.takeSent(), QByteArrayList{"803500"});
     EXPECT_FALSE(VPiano::existing());
     VPiano *again = VPiano::instance();
     EXPECT_NE(again, w);

@@ -35,6 +35,15 @@ public:
     int openSynthIn = -1, openKbdIn = -1, openOut = -1;   // listed index, -1 closed
     QString synthInLabel, kbdInLabel, outLabel;           // label of what is open
     std::function<void(const QByteArray &)> onSend;      // called after each send
+    // Everything sent since the last call, as hex wire messages; the record starts again.
+    QByteArrayList takeSent()
+    {
+        QByteArrayList out;
+        for (const QByteArray &m : sent)
+            out << m.toHex();
+        sent.clear();
+        return out;
+    }
 
     bool createClient() override;
     bool hasClient() const override { return client_; }
