@@ -24,10 +24,7 @@ protected:
     {
         KdTestEnv::SetUp();
         useEmptyResources();
-        QByteArray cv = fixtures::defaultImage();
-        for (int n = 1; n < 100; ++n)
-            cv += fixtures::preset(QString("Factory %1").arg(n)).Data;
-        writeFile(resourcesDir() + "vostkdCV.dat", cv);
+        writeFile(resourcesDir() + "vostkdCV.dat", fixtures::factoryBankFile());
         A_____A::KDModel = 1;
     }
     QString dataPath() const { return prefsDir() + "Kestle Dorran Editor/rtq7mirranebanks.dat"; }

@@ -15,37 +15,16 @@
 
 #include <QCoreApplication>
 #include "library/LibraryFixtures.h"
+#include "library/StartupFixture.h"
 #include "CollectionFixtures.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
 
-class CollectionStartupTest : public KdTestEnv {
+class CollectionStartupTest : public ProgramStartTest {
 protected:
-    void SetUp() override
-    {
-        KdTestEnv::SetUp();
-        useEmptyResources();
-        QByteArray cv = fixtures::defaultImage();
-        for (int n = 1; n < 100; ++n)
-            cv += fixtures::preset(QString("Factory %1").arg(n)).Data;
-        writeFile(resourcesDir() + "vostkdCV.dat", cv);
-        SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(2); };
-    }
-    void TearDown() override
-    {
-        SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
-        KdTestEnv::TearDown();
-    }
-    void start()
-    {
-        resetAllGlobalState();
-        Migration_Module::QUITED = false;
-        App::Event_Open();
-    }
     QString dataPath() const { return prefsDir() + "Kestle Dorran Editor/rtq7mirranebanks.dat"; }
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(CollectionStartupTest, StartCreatesTheCollectionAndQuitSavesItThird)

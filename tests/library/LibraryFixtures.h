@@ -38,4 +38,13 @@ inline QByteArray bankImages()
 
 // The default preset used by the tests' own Resources folder: a plain image named "Init".
 inline QByteArray defaultImage() { return preset(QStringLiteral("Init"), 0, 7).Data; }
+// The content of the Corva factory bank file: the default preset first, then "Factory 1"
+// … "Factory 99".
+inline QByteArray factoryBankFile()
+{
+    QByteArray cv = defaultImage();
+    for (int n = 1; n < 100; ++n)
+        cv += preset(QStringLiteral("Factory %1").arg(n)).Data;
+    return cv;
+}
 }

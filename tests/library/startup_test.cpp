@@ -10,6 +10,7 @@
 #include "protocol/KD_Protocol.h"
 #include "library/BankFormat.h"
 #include "library/LibraryFixtures.h"
+#include "library/StartupFixture.h"
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
@@ -17,32 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-class StartupBankTest : public KdTestEnv {
-protected:
-    void SetUp() override
-    {
-        KdTestEnv::SetUp();
-        useEmptyResources();
-        QByteArray cv = fixtures::defaultImage();
-        for (int n = 1; n < 100; ++n)
-            cv += fixtures::preset(QString("Factory %1").arg(n)).Data;
-        writeFile(resourcesDir() + "vostkdCV.dat", cv);
-        SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(2); };
-    }
-    void TearDown() override
-    {
-        SelectKD::modalRunner() = [](SelectKD *w) { delete w; };
-        KdTestEnv::TearDown();
-    }
-    // A fresh run of the program: state back to its start, then the open event.
-    void start()
-    {
-        resetAllGlobalState();
-        Migration_Module::QUITED = false;
-        App::Event_Open();
-    }
-    ScriptedDialogs dialogs;
-};
+class StartupBankTest : public ProgramStartTest {};
 
 TEST_F(StartupBankTest, FirstStartFillsTheBankAndAQuitKeepsIt)
 {
