@@ -11,6 +11,19 @@ int wholeRows(int containerHeight, int top, int rowHeight)
     return free <= 0 ? 0 : free / rowHeight;
 }
 
+namespace {
+// The preset list from p.progTop down to the container's height: whole rows only, hidden
+// when none fits.
+template <class Places>
+Places withPresetList(Places p, int containerHeight)
+{
+    p.progRows = wholeRows(containerHeight, p.progTop);
+    p.progHeight = listHeight(p.progRows);
+    p.progShown = p.progRows > 0;
+    return p;
+}
+} // namespace
+
 PanelPlaces panelPlaces(int panelHeight)
 {
     PanelPlaces p{};
@@ -19,10 +32,7 @@ PanelPlaces panelPlaces(int panelHeight)
     p.bankHeight = listHeight(4);
     p.labelPTop = p.bankTop + p.bankHeight;
     p.progTop = p.labelPTop + labelHeight;
-    p.progRows = wholeRows(panelHeight, p.progTop);
-    p.progHeight = listHeight(p.progRows);
-    p.progShown = p.progRows > 0;
-    return p;
+    return withPresetList(p, panelHeight);
 }
 
 WritePagePlaces collectionPagePlaces(int pageHeight)
@@ -31,20 +41,14 @@ WritePagePlaces collectionPagePlaces(int pageHeight)
     p.bankTop = 60;
     p.bankHeight = listHeight(4);
     p.progTop = p.bankTop + p.bankHeight;
-    p.progRows = wholeRows(pageHeight, p.progTop);
-    p.progHeight = listHeight(p.progRows);
-    p.progShown = p.progRows > 0;
-    return p;
+    return withPresetList(p, pageHeight);
 }
 
 WritePagePlaces userBankPagePlaces(int pageHeight)
 {
     WritePagePlaces p{};
     p.progTop = 165;
-    p.progRows = wholeRows(pageHeight, p.progTop);
-    p.progHeight = listHeight(p.progRows);
-    p.progShown = p.progRows > 0;
-    return p;
+    return withPresetList(p, pageHeight);
 }
 
 CellPaint presetCell(int row, int column, bool selected)
