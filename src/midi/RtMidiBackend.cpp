@@ -1,9 +1,19 @@
 #include "midi/RtMidiBackend.h"
 
 #include <QMetaObject>
+#include <cstdio>
 #include <exception>
+#include <iostream>
 #include <rtmidi/RtMidi.h>
+#include <streambuf>
 #include <vector>
+
+#ifdef KD_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+#ifdef KD_HAVE_JACK
+#include <jack/jack.h>
+#endif
 
 #ifdef __APPLE__
 #include <CoreMIDI/CoreMIDI.h>
@@ -11,6 +21,57 @@
 
 namespace {
 const std::string kClient = MidiLabels::clientName().toStdString();
+
+// While the client is made, each system that is not there explains itself on the terminal:
+// RtMidi on std::cerr before its error callback can be set, ALSA's and JACK's libraries
+// through their own error printers. Quiet swallows all of that for its lifetime; a failure
+// is then told in one line of the program's own.
+std::atomic<bool> libraryQuiet{false};
+
+#ifdef KD_HAVE_ALSA
+void alsaSilent(const char *, int, const char *, int, const char *, ...) {}
+#endif
+#ifdef KD_HAVE_JACK
+// JACK's own printers write the text and a line end to stderr; this does the same unless quiet.
+void jackPrint(const char *text)
+{
+    if (!libraryQuiet.load() && text)
+        std::fprintf(stderr, "%s\n", text);
+}
+#endif
+
+class Quiet {
+public:
+    Quiet() : saved_(std::cerr.rdbuf(&null_))
+    {
+        libraryQuiet = true;
+#ifdef KD_HAVE_ALSA
+        snd_lib_error_set_handler(&alsaSilent);
+#endif
+#ifdef KD_HAVE_JACK
+        jack_set_error_function(&jackPrint);
+        jack_set_info_function(&jackPrint);
+#endif
+    }
+    ~Quiet()
+    {
+#ifdef KD_HAVE_ALSA
+        snd_lib_error_set_handler(nullptr);
+#endif
+        libraryQuiet = false;
+        std::cerr.rdbuf(saved_);
+    }
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+
+private:
+    struct NullBuffer : std::streambuf {
+        int overflow(int c) override { return traits_type::not_eof(c); }
+        std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
+    };
+    NullBuffer null_;
+    std::streambuf *saved_;
+};
 
 void errorCallback(RtMidiError::Type, const std::string &, void *user)
 {
@@ -159,20 +220,31 @@ bool RtMidiBackend::createClient()
     if (clientMade_ >= 0)
         return clientMade_ == 1;
     bool ok = false;
+    const char *missing = "the system's MIDI service could not be reached";
+    {
+        const Quiet quiet;
 #if defined(__APPLE__)
-    ok = tryApi(RtMidi::MACOSX_CORE);
+        ok = tryApi(RtMidi::MACOSX_CORE);
 #elif defined(_WIN32)
-    ok = tryApi(RtMidi::WINDOWS_MM);
+        ok = tryApi(RtMidi::WINDOWS_MM);
 #else
-    const QByteArray forced = qgetenv("KD_MIDI_API").toLower();
-    if (forced == "alsa")
-        ok = tryApi(RtMidi::LINUX_ALSA);
-    else if (forced == "jack")
-        ok = tryApi(RtMidi::UNIX_JACK);
-    else
-        ok = tryApi(RtMidi::LINUX_ALSA) || tryApi(RtMidi::UNIX_JACK);
+        const QByteArray forced = qgetenv("KD_MIDI_API").toLower();
+        if (forced == "alsa") {
+            ok = tryApi(RtMidi::LINUX_ALSA);
+            missing = "no ALSA sequencer (KD_MIDI_API=alsa); load it with 'modprobe snd-seq'";
+        } else if (forced == "jack") {
+            ok = tryApi(RtMidi::UNIX_JACK);
+            missing = "no JACK server is running (KD_MIDI_API=jack)";
+        } else {
+            ok = tryApi(RtMidi::LINUX_ALSA) || tryApi(RtMidi::UNIX_JACK);
+            missing = "no ALSA sequencer and no JACK server; load the ALSA sequencer "
+                      "('modprobe snd-seq') or start a JACK server";
+        }
 #endif
+    }
     clientMade_ = ok ? 1 : 0;
+    if (!ok)
+        std::fprintf(stderr, "Kestle Dorran Editor: MIDI is off: %s.\n", missing);
     return ok;
 }
 
@@ -233,11 +305,12 @@ bool RtMidiBackend::openInput(Input port, int index, const QString &label)
     void *ctx = &contexts_[int(port)];
     const bool ok = guarded(errors_, [&] {
         in->setCallback(&inputCallback, ctx);
+        callbackSet_[int(port)] = true;
         in->openPort(unsigned(raw), "inport");
     });
     if (!ok) {
         guarded(errors_, [&] {
-            in->cancelCallback();
+            cancelCallback(port);
             in->closePort();
         });
         return false;
@@ -252,7 +325,7 @@ void RtMidiBackend::closeInput(Input port)
     RtMidiIn *in = in_[int(port)].get();
     if (in && inOpen_[int(port)])
         guarded(errors_, [&] {
-            in->cancelCallback();
+            cancelCallback(port);
             in->closePort();
         });
     inOpen_[int(port)] = false;
@@ -300,12 +373,20 @@ void RtMidiBackend::shutdown()
     clientMade_ = -1;
 }
 
+void RtMidiBackend::cancelCallback(Input port)
+{
+    // RtMidi warns about cancelling a callback that was never set.
+    if (callbackSet_[int(port)] && in_[int(port)])
+        in_[int(port)]->cancelCallback();
+    callbackSet_[int(port)] = false;
+}
+
 void RtMidiBackend::destroyObjects()
 {
-    for (auto &in : in_) {
-        if (in)
-            guarded(errors_, [&] { in->cancelCallback(); });
-        in.reset();
+    for (Input port : {Input::Synth, Input::Keyboard}) {
+        if (in_[int(port)])
+            guarded(errors_, [&] { cancelCallback(port); });
+        in_[int(port)].reset();
     }
     out_.reset();
     inOpen_[0] = inOpen_[1] = false;

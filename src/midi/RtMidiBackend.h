@@ -1,6 +1,7 @@
 #pragma once
 // The MIDI back end of the running program, on RtMidi: CoreMIDI on macOS, WinMM on
-// Windows, ALSA then JACK on Linux (KD_MIDI_API=alsa|jack forces one). One RtMidiIn per
+// Windows, ALSA then JACK on Linux (KD_MIDI_API=alsa|jack forces one). Where none can be
+// reached, one line on stderr says so instead of the libraries' own messages. One RtMidiIn per
 // input role and one RtMidiOut, created once. Every RtMidi call is guarded: a failure is
 // an exception or a report through the error callback during the call, and it never
 // leaves this class. Input arrives on RtMidi's thread; the callback only copies the
@@ -56,12 +57,15 @@ private:
     // fresh count just before it is opened; -1 when there is none.
     int rawPort(RtMidi *obj, bool inputs, int index, const QString &label);
     void destroyObjects();
+    // Cancels the input callback of port where one was set.
+    void cancelCallback(Input port);
 
     MidiLabels::Api api_ = MidiLabels::Api::Raw;
     int clientMade_ = -1;   // -1 not tried, 0 failed, 1 made
     std::unique_ptr<RtMidiIn> in_[2];
     std::unique_ptr<RtMidiOut> out_;
     bool inOpen_[2] = {false, false};
+    bool callbackSet_[2] = {false, false};
     bool outOpen_ = false;
     std::atomic<int> errors_{0};
     std::atomic<unsigned> generation_[2];
