@@ -55,7 +55,8 @@ protected:
         click(row, 0);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell(row, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell(row, 1));
-        QTest::qWaitFor([&] { return grid->nameEditor() != nullptr; }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->nameEditor() != nullptr; }, 3000))
+            << "the name editor did not open on row " << row;
         return grid->nameEditor();
     }
     QColor pixel(int row, int column, QPoint offset = {1, 1})
@@ -155,7 +156,7 @@ TEST_F(GridTest, DoubleClickThenNextClickEditsAndEveryKeystrokeRenames)
     // Leaving the editor ends editing; the cell goes back to not editable.
     grid->setFocus();
     click(0, 0);
-    QTest::qWaitFor([&] { return ended.size() >= 1; }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 1; }, 3000)) << "editing did not end";
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended[0][0].toInt(), 3);
     EXPECT_EQ(grid->editingRow(), -1);
