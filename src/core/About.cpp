@@ -4,6 +4,7 @@
 #include "core/Migration_Module.h"
 #include "core/Pictures.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -86,6 +87,10 @@ bool About::InitSplash()
         return false;
     Pic = KD_Pictures::applyMask(Pic, p.mask);
     setFixedSize(Pic.size());
+    // The window system cuts the window to the outline, so the corners are gone with or
+    // without a compositor that draws the see-through pixels: what is at least half opaque
+    // stays.
+    setMask(QBitmap::fromImage(Pic.createAlphaMask(Qt::ThresholdAlphaDither)));
     const QRect screen = KdWindowKit::mainScreen();
     move(screen.x() + (screen.width() - width()) / 2, y());
     cg = Pic.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,7 @@
 #pragma once
-// The about window: the program's picture in the outline of its mask, with the credit
-// line, the rights notice and the version. Frameless; it closes itself 100 ms after a
-// click into it or after the user switches to another window.
+// The about window: the program's picture, the window cut to the outline of its mask, with
+// the credit line, the rights notice and the version. Frameless; it closes itself 100 ms
+// after a click into it or after the user switches to another window.
 
 #include "core/SingleWindow.h"
 

@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace KdWindowKit {
 QFont systemFontPx(int px, bool bold)
@@ -51,6 +54,23 @@ QFont FontSpec::font() const
         break;
     }
     return QFont();
+}
+
+void shrinkToFit(QLabel *label, const QFont &font)
+{
+    const int room = label->contentsRect().width();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const auto widest = [&lines](const QFont &f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QString &line : lines)
+            w = std::max(w, m.horizontalAdvance(line));
+        return w;
+    };
+    QFont f = font;
+    while (f.pixelSize() > 9 && widest(f) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
 }
 
 QWidget *makeHorizontalSlider(QWidget *parent) { return new QSlider(Qt::Horizontal, parent); }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 
+class QLabel;
 
 namespace KdWindowKit {
 // The system font at a size in pixels (the layouts are in pixels, so are their fonts).
@@ -75,6 +76,12 @@ inline Controls build(QWidget *parent, std::initializer_list<Row> rows)
 {
     return build(parent, std::span<const Row>(rows.begin(), rows.size()));
 }
+
+// A label whose layout was drawn for a narrower system font: it takes font at its own
+// pixel size, or one pixel smaller at a time, down to 9 px, while its text (its widest
+// line) is wider than its contents. Call it again with the same font after the text
+// changes.
+void shrinkToFit(QLabel *label, const QFont &font);
 
 // The primary screen's geometry ("the main screen").
 QRect mainScreen();

@@ -24,7 +24,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
     const KdWindowKit::Controls c = KdWindowKit::build(
         this, {
                   {"Slider1", KdWindowKit::makeHorizontalSlider, nullptr, {9, 6, 100, 23}, {}},
-                  {"StaticT", KdWindowKit::make<QLabel>, "0", {121, 6, 34, 20}, KdWindowKit::SystemPx(12)},
+                  {"StaticT", KdWindowKit::make<QLabel>, "0", {115, 6, 42, 20}, KdWindowKit::SystemPx(12)},
               });
     slider1_ = c.get<QSlider>("Slider1");
     staticT_ = c.get<QLabel>("StaticT");

@@ -2,11 +2,15 @@
 
 #include "core/CoreWindowKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace KdGenetics {
 namespace {
@@ -14,8 +18,11 @@ constexpr int BoxW = 15;
 constexpr int BoxH = 14;
 constexpr int Step = 20;
 
+constexpr int MarkColumn = 1;
+
 // Fills each cell with the grid colour, then lets the view draw its selection highlight and
-// the text: black on the selected row, white elsewhere, in either appearance.
+// the text: black on the selected row, white elsewhere, in either appearance. The check box
+// of the narrow "E" column is drawn whole, centred in its cell, and answers clicks there.
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(QColor fill, QObject *parent) : QStyledItemDelegate(parent), fill_(fill) {}
@@ -28,7 +35,54 @@ public:
         opt.palette.setColor(QPalette::Text, text);
         opt.palette.setColor(QPalette::HighlightedText, text);
         opt.palette.setColor(QPalette::WindowText, text);
-        QStyledItemDelegate::paint(p, opt, index);
+        if (index.column() != MarkColumn) {
+            QStyledItemDelegate::paint(p, opt, index);
+            return;
+        }
+        initStyleOption(&opt, index);
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        // The row's highlight without the style's own placing of the box, then the box.
+        QStyleOptionViewItem cell = opt;
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        cell.text.clear();
+        cell.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, p, opt.widget);
+        QStyleOptionViewItem box = opt;
+        box.rect = markRect(opt);
+        box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
+        box.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, p, opt.widget);
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        const QEvent::Type t = event->type();
+        const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+        if (index.column() != MarkColumn || !mouse)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (!(index.flags() & Qt::ItemIsUserCheckable) || !(index.flags() & Qt::ItemIsEnabled))
+            return false;
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton || !markRect(option).contains(e->position().toPoint()))
+            return false;
+        // The press and a double click are taken; the release toggles, as on any check box.
+        if (t != QEvent::MouseButtonRelease)
+            return true;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+    // The check box's square: the style's indicator size, made smaller where the cell is
+    // narrower or lower, centred in the cell.
+    static QRect markRect(const QStyleOptionViewItem &option)
+    {
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget);
+        side = std::min({side, option.rect.width() - 2, option.rect.height() - 2});
+        QRect r(0, 0, side, side);
+        r.moveCenter(option.rect.center());
+        return r;
     }
 
 private:
@@ -57,7 +111,7 @@ ExclusionPanel::ExclusionPanel(QWidget *host, const ExclusionPlace &place) : QOb
     grid_->setColumnCount(3);
     grid_->setHeaderLabels({QStringLiteral("No."), QStringLiteral("E"), QStringLiteral("Parameter")});
     grid_->setColumnWidth(0, 30);
-    grid_->setColumnWidth(1, 16);
+    grid_->setColumnWidth(MarkColumn, 16);
     grid_->setColumnWidth(2, 170);
     grid_->setRootIsDecorated(false);
     grid_->setUniformRowHeights(true);

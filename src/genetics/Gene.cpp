@@ -62,17 +62,6 @@ protected:
     }
 };
 
-// The system font here can be wider than the one the layout was drawn for: a label whose
-// text would be cut takes a smaller size, down to 9 px.
-void fitText(QLabel *label)
-{
-    QFont f = label->font();
-    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width()) {
-        f.setPixelSize(f.pixelSize() - 1);
-        label->setFont(f);
-    }
-}
-
 QWidget *makeScrollBar(QWidget *parent) { return new QScrollBar(Qt::Horizontal, parent); }
 
 constexpr Row TopRows[] = {
@@ -197,7 +186,7 @@ void Gene::buildControls()
     adjMinMax_->setAlignment(Qt::AlignCenter);
     auto *title = spaCan_->findChild<QLabel *>(QStringLiteral("StaticText1"));
     title->setAlignment(Qt::AlignCenter);
-    fitText(title);
+    KdWindowKit::shrinkToFit(title, title->font());
     QPalette field = adjField_->palette();
     field.setColor(QPalette::Base, Qt::white);
     field.setColor(QPalette::Text, Qt::black);

@@ -197,6 +197,18 @@ ArrowButton *MBANK::ArrowToBank() const { return controlAs<ArrowButton>(QStringL
 QWidget *MBANK::CatArr() const { return controlAs<QWidget>(QStringLiteral("CatArr")); }
 IntroCon *MBANK::IntroPanel() const { return controlAs<IntroCon>(QStringLiteral("IntroPanel")); }
 
+void MBANK_CatN::setCaption(const QString &text)
+{
+    setText(text);
+    KdWindowKit::shrinkToFit(this, captionFont_);
+}
+
+void MBANK_CatN::setCaptionFont(const QFont &font)
+{
+    captionFont_ = font;
+    KdWindowKit::shrinkToFit(this, captionFont_);
+}
+
 void MBANK::CatN_Open(MBANK_CatN *label)
 {
     QPalette p = label->palette();
@@ -275,8 +287,8 @@ void MBANK::Event_Open()
     QRN_Initial_Module::FillEmptyCat();
     Vost_Bank_Module::Bank_DisplayAll();
     for (int i = 0; i <= 23; ++i)
-        CatN(i)->setText(A_____A::CatLabel[i]);
-    CatN(0)->setText(QStringLiteral("Library (Not Assigned)"));
+        CatN(i)->setCaption(A_____A::CatLabel[i]);
+    CatN(0)->setCaption(QStringLiteral("Library (Not Assigned)"));
     Vost_Lib_Module::Libra_DispNumsInCat();
     Vost_Lib_Module::Libra_DisplayCat(int(A_____A::Cur_Cat));
     KD_Class *kdc = KDC();
@@ -491,7 +503,7 @@ void MBANK::clearLibraryRows() { LibGrid()->setRowCount(0); }
 void MBANK::setCategoryLabelStyle(int category, bool bold, int pointSize)
 {
     if (MBANK_CatN *l = CatN(category))
-        l->setFont(KdWindowKit::systemFontPx(pointSize, bold));
+        l->setCaptionFont(KdWindowKit::systemFontPx(pointSize, bold));
 }
 
 int MBANK::categoryLabelTop(int category) const

@@ -29,11 +29,19 @@ class QLineEdit;
 class QMenu;
 
 // The four control arrays; each element knows its index.
+// A category name keeps the label's font while it fits the label, and takes a smaller size
+// (down to 9 px) while it would be cut.
 class MBANK_CatN : public QLabel {
     Q_OBJECT
 public:
     MBANK_CatN(int index, QWidget *parent) : QLabel(parent), Index(index) {}
     const int Index;
+    void setCaption(const QString &text);
+    // The label's font for a caption that fits.
+    void setCaptionFont(const QFont &font);
+
+private:
+    QFont captionFont_;
 };
 class MBANK_CatNu : public QLabel {
     Q_OBJECT

@@ -202,7 +202,7 @@ QString MBANK::categoryCaption(int category) const
 void MBANK::setCategoryCaption(int category, const QString &text)
 {
     if (MBANK_CatN *l = CatN(category))
-        l->setText(text);
+        l->setCaption(text);
 }
 
 void MBANK::showCategoryEditor(int category, const QString &text)

@@ -222,6 +222,8 @@ QObject *create(const Row &row, QWidget *content, QObject *owner)
         w->setGeometry(row.rect);
     if (row.fontPx > 0)
         w->setFont(KdWindowKit::systemFontPx(int(row.fontPx), row.bold));
+    if (row.kind == Kind::CatN)
+        static_cast<MBANK_CatN *>(w)->setCaptionFont(w->font());
     if (row.tooltip)
         w->setToolTip(QString::fromUtf8(row.tooltip));
     if (row.hidden)

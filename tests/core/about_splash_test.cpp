@@ -116,6 +116,21 @@ TEST_F(AboutTest, ShowsMaskedPictureVersionAndCentres)
     EXPECT_TRUE(isLight(img.pixel(600, 340)));    // the light band behind the version
 }
 
+// Cut to the outline by the window system: what is at least half opaque stays, the rest
+// (the corners among it) is not part of the window, with or without a compositor.
+TEST_F(AboutTest, WindowIsCutToThePicturesOutline)
+{
+    About *w = About::instance();
+    w->show();
+    const QRegion shape = w->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(626, 0), QPoint(0, 376), QPoint(626, 376)})
+        EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
+    for (int y = 0; y < w->cg.height(); y += 3)
+        for (int x = 0; x < w->cg.width(); x += 3)
+            ASSERT_EQ(shape.contains(QPoint(x, y)), qAlpha(w->cg.pixel(x, y)) >= 128) << x << "," << y;
+}
+
 TEST_F(AboutTest, ClickClosesAfterATickAndTheNextIsFresh)
 {
     About *w = About::instance();

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -133,5 +134,41 @@ TEST_F(ExclusionPanelTest, GridCellsAreDarkWithWhiteTextAndTheSelectedRowBlack)
                 black |= img.pixelColor(x, y) == QColor(Qt::black);
         EXPECT_TRUE(white);
         EXPECT_TRUE(black);
+    }
+}
+
+// The "E" column keeps its 16 pixels and shows each row's check box whole: what is drawn
+// over the cell's fill stays clear of the cell's edges, in both places of the panel; a click
+// on the box toggles the row.
+TEST_F(ExclusionPanelTest, CheckBoxesOfTheNarrowColumnShowWholeAndAnswerClicks)
+{
+    for (const ExclusionPlace *place : {&GeneticsPlace, &MorpherPlace}) {
+        Host h(*place);
+        h.panel.fill();
+        QTreeWidget *g = h.panel.PPGrid();
+        EXPECT_EQ(g->columnWidth(1), 16);
+        g->topLevelItem(2)->setCheckState(1, Qt::Checked);
+        const QImage img = g->viewport()->grab().toImage();
+        for (int row : {1, 2}) {
+            const QRect cell = g->visualRect(g->model()->index(row, 1));
+            QRect drawn;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (img.pixelColor(x, y) != place->gridColour)
+                        drawn |= QRect(x, y, 1, 1);
+            SCOPED_TRACE(row);
+            EXPECT_GE(drawn.width(), 10);
+            EXPECT_GE(drawn.height(), 10);
+            EXPECT_GT(drawn.left(), cell.left());
+            EXPECT_LT(drawn.right(), cell.right());
+            EXPECT_GT(drawn.top(), cell.top());
+            EXPECT_LT(drawn.bottom(), cell.bottom());
+        }
+        const QPoint box = g->visualRect(g->model()->index(5, 1)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+        EXPECT_TRUE(h.panel.excluded(5));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+        EXPECT_FALSE(h.panel.excluded(5));
+        EXPECT_TRUE(h.panel.excluded(2));
     }
 }

@@ -546,3 +546,31 @@ TEST_F(MainWindowTest, CloseAsksAndAfterYesLeavesNothingReachable)
     EXPECT_NE(w->Stat()->text(), "late");
     EXPECT_EQ(MainWindowView::current().panel(), nullptr);
 }
+
+// A category caption keeps its label's font while it fits the 158 pixels and takes a
+// smaller one while it would be cut: the current category's bold 13 included.
+TEST_F(MainWindowTest, CategoryCaptionsShrinkOnlyWhileTheyWouldBeCut)
+{
+    MBANK *w = MBANK::instance();
+    const auto fits = [](const QLabel *l) {
+        return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+    };
+    EXPECT_EQ(w->CatN(0)->text(), "Library (Not Assigned)");
+    EXPECT_TRUE(w->CatN(0)->font().bold());
+    EXPECT_TRUE(fits(w->CatN(0)));
+
+    MBANK_CatN *l = w->CatN(5);
+    w->setCategoryCaption(5, "Keys");
+    EXPECT_EQ(l->font().pixelSize(), 12);
+    w->setCategoryCaption(5, "Bright Resonant Brass Leads");
+    EXPECT_TRUE(fits(l));
+    EXPECT_LT(l->font().pixelSize(), 12);
+    EXPECT_GE(l->font().pixelSize(), 9);
+    EXPECT_FALSE(l->font().bold());
+    w->setCategoryLabelStyle(5, true, 13);
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_TRUE(fits(l));
+    w->setCategoryCaption(5, "Keys");
+    EXPECT_EQ(l->font().pixelSize(), 13);
+    EXPECT_EQ(l->text(), "Keys");
+}
