@@ -49,7 +49,9 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &cell, p, opt.widget);
         QStyleOptionViewItem box = opt;
         box.rect = markRect(opt);
-        box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
+        // The box looks the same on the selected row as on any other.
+        box.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus |
+                       QStyle::State_Selected);
         box.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, p, opt.widget);
     }
