@@ -32,33 +32,36 @@ QString Dialog_Save(const QString &title, const QString &filter, const QString &
     return ext.isEmpty() ? chosen : QRN_FileM_Module::withDefaultExtension(chosen, ext);
 }
 
-QByteArray Load_Binary_File(const QString &path)
+std::function<void(const QString &)> &beforeReadHook()
 {
-    if (path.isEmpty())
-        return {};
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxBinaryFile)
-        return {};
-    return QRN_FileM_Module::Load_File(path);
+    static std::function<void(const QString &)> hook;
+    return hook;
 }
 
-void readBinaryFile(const QString &path, const std::function<void(const QByteArray &)> &use)
+QByteArray Load_Binary_File(const QString &path)
 {
-    // Below a few megabytes a copy costs less than setting up and tearing down a mapping.
-    constexpr qint64 MapFrom = 4LL * 1024 * 1024;
-    const QFileInfo info(path);
-    if (!path.isEmpty() && info.isFile() && info.size() >= MapFrom && info.size() <= MaxBinaryFile) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const qint64 size = file.size();
-            if (uchar *pages = size == info.size() ? file.map(0, size) : nullptr) {
-                use(QByteArray::fromRawData(reinterpret_cast<const char *>(pages), size));
-                file.unmap(pages);
-                return;
-            }
-        }
+    // Only regular files: opening a FIFO or a device could block for ever.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    const qint64 size = file.size();
+    if (size <= 0 || size > MaxBinaryFile)
+        return {};
+    if (beforeReadHook())
+        beforeReadHook()(path);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 got = 0; got < size;) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0)
+            return {};   // shortened since its size was taken, or unreadable
+        got += n;
     }
-    use(Load_Binary_File(path));
+    char more = 0;
+    if (file.read(&more, 1) != 0)
+        return {};   // longer than when its size was taken
+    return bytes;
 }
 
 void reportWriteFailure(const QString &path)

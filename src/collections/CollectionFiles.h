@@ -16,13 +16,13 @@ QString Dialog_Load(const QString &title, const QString &filter, const QString &
 // The chosen path with the chosen filter's extension appended unless it ends in it; empty
 // when cancelled. filter is one file type's filter or several joined.
 QString Dialog_Save(const QString &title, const QString &filter, const QString &suggested);
-// The whole regular file, at most 64 MiB; empty for anything else.
+// The whole regular file, at most 64 MiB, read straight into one buffer of the file's size;
+// empty for anything else, and for a file whose size changed during the read (another
+// program shortening or extending it), so such a file reads as an unreadable one.
 QByteArray Load_Binary_File(const QString &path);
 inline constexpr qint64 MaxBinaryFile = 64LL * 1024 * 1024;
-// Hands the same bytes as Load_Binary_File to use. A large file is not copied into memory
-// first: the bytes are then the file's own pages, valid only during the call, so use copies
-// what it keeps. Loading a large collection this way touches half the memory.
-void readBinaryFile(const QString &path, const std::function<void(const QByteArray &)> &use);
+// Runs, when set, between taking the file's size and reading it, with the file's path.
+std::function<void(const QString &)> &beforeReadHook();
 // Asks with a save dialog and writes data atomically; true when written. A failed write
 // is reported to the user ("Could not write file:").
 bool File_Save_As(const QByteArray &data, const QString &title, const QString &filter, const QString &suggested);

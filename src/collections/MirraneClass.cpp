@@ -103,8 +103,7 @@ bool MirraneClass::saveAtQuit()
 
 bool MirraneClass::PreLoad_MIRRANE(const QString &path)
 {
-    CollectionFormat::Parsed parsed;
-    FileH::readBinaryFile(path, [&parsed](const QByteArray &file) { parsed = CollectionFormat::parse(file); });
+    const CollectionFormat::Parsed parsed = CollectionFormat::parse(FileH::Load_Binary_File(path));
     overLimit_ = parsed.overLimit;
     if (!parsed.collection)
         return false;

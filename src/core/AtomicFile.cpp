@@ -1,62 +1,145 @@
 #include "core/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
-#ifdef Q_OS_UNIX
+#include <atomic>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#else
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
 namespace AtomicFile {
 namespace {
-// Something stands at path that is not a regular file (after following links).
-bool occupiedByOther(const QString &path)
+// "<target's name>~kdsave.<process id>-<count>", the two numbers in base 36.
+const QRegularExpression &markedName()
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.+)") + QRegularExpression::escape(QLatin1String(TemporaryMark)) + QStringLiteral("[0-9a-z]+-[0-9a-z]+")));
+    return re;
+}
+
+// The file a write of path replaces: links are followed to their final target, so the
+// link stays a link (a link that does not end within 128 steps is replaced itself).
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymbolicLink() ? path : info.filePath();
+}
+
+// Creates a temporary file of the writer's own beside target, open for writing, unbuffered
+// so a short write is seen at once. Created exclusively: an existing name (another
+// process's write, a leftover, a planted link) is never opened, the next count is tried.
+bool createTemporary(const QString &target, QFile &file)
+{
+    static std::atomic<quint32> count{0};
+    const QString stem = target + QLatin1String(TemporaryMark) + QString::number(QCoreApplication::applicationPid(), 36)
+                         + QLatin1Char('-');
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(stem + QString::number(++count, 36));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
+            return false;   // not a name clash: the folder is not writable, or the disk is full
+    }
+    return false;
+}
+
+// Everything written to file is on the disk, not only in the system's cache.
+bool syncFile(QFile &file)
+{
+#ifdef Q_OS_WIN
+    const intptr_t handle = _get_osfhandle(file.handle());
+    return handle != -1 && ::FlushFileBuffers(reinterpret_cast<HANDLE>(handle));
+#else
+    const int fd = file.handle();
+#ifdef F_FULLFSYNC
+    // fsync alone leaves the data in the drive's cache on Apple systems.
+    if (::fcntl(fd, F_FULLFSYNC) == 0)
+        return true;
+#endif
+    return ::fsync(fd) == 0;
+#endif
+}
+
+// Puts from in to's place in one step, replacing what is there. QFile::rename does not
+// replace an existing file, so the platform's own renaming is used.
+bool replaceWith(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return ::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           != 0;
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 void syncFolderOf(const QString &path)
 {
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);   // MOVEFILE_WRITE_THROUGH returns once the rename is on the disk
+#else
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
-#else
-    Q_UNUSED(path);
 #endif
 }
-// The writer's suffix mixes capitals and small letters; a suffix in one case is more
-// likely a word a user chose ("vostkd.dat.backup") and is left alone.
-bool mixedCase(const QString &suffix)
+
+// The marked regular files in folder; only those written for the file named forName when
+// it is given.
+QStringList marked(const QString &folder, const QString &forName)
 {
-    return suffix != suffix.toLower() && suffix != suffix.toUpper();
+    QStringList out;
+    if (folder.isEmpty())
+        return out;
+    const QString filter = QLatin1Char('*') + QLatin1String(TemporaryMark) + QLatin1Char('*');
+    for (const QFileInfo &fi : QDir(folder).entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = markedName().match(fi.fileName());
+        if (fi.isFile() && !fi.isSymLink() && m.hasMatch() && (forName.isEmpty() || m.captured(1) == forName))
+            out << fi.absoluteFilePath();
+    }
+    return out;
 }
 } // namespace
 
 bool write(const QString &path, const QByteArray &content)
 {
-    if (path.isEmpty() || occupiedByOther(path))
+    if (path.isEmpty())
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QString target = finalPath(path);
+    const QFileInfo existing(target);
+    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
         return false;
-    // A small content sits in the write buffer until commit(), whose flush does not report a
-    // short write: flush here, so a full disk cancels instead of committing a truncated file.
-    if (f.write(content) != content.size() || !f.flush()) {
-        f.cancelWriting();
+    QFile temporary;
+    if (!createTemporary(target, temporary))
+        return false;
+    bool ok = (!existing.exists() || temporary.setPermissions(existing.permissions()))
+              && temporary.write(content) == content.size() && syncFile(temporary);
+    temporary.close();
+    ok = ok && temporary.error() == QFileDevice::NoError && replaceWith(temporary.fileName(), target);
+    if (!ok) {
+        QFile::remove(temporary.fileName());
         return false;
     }
-    if (!f.commit())
-        return false;
-    syncFolderOf(path);
+    syncFolderOf(target);
     return true;
 }
 
@@ -80,26 +163,22 @@ QString writeFailedText(const QString &path)
     return QStringLiteral("Could not write file:\n") + path;
 }
 
+bool isTemporaryName(const QString &fileName) { return markedName().match(fileName).hasMatch(); }
+
 QStringList leftoversOf(const QString &path)
 {
-    QStringList out;
     if (path.isEmpty())
-        return out;
+        return {};
     const QFileInfo target(path);
-    const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QDir folder = target.absoluteDir();
-    for (const QFileInfo &fi : folder.entryInfoList({target.fileName() + QStringLiteral(".*")},
-                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (fi.isFile() && name.match(fi.fileName()).hasMatch() && mixedCase(fi.fileName().right(6)))
-            out << fi.absoluteFilePath();
-    return out;
+    return marked(target.absolutePath(), target.fileName());
 }
 
-int removeLeftovers(const QString &path)
+QStringList leftoversIn(const QString &folder) { return marked(folder, QString()); }
+
+int removeFiles(const QStringList &files)
 {
     int removed = 0;
-    for (const QString &f : leftoversOf(path))
+    for (const QString &f : files)
         removed += QFile::remove(f) ? 1 : 0;
     return removed;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file input and output. Writes are atomic: a temporary file is written and then
-// renamed over the target, so a failed write leaves the old file exactly as it was.
+// Whole-file input and output. Writes are atomic: the content goes to a temporary file of
+// the writer's own beside the target, is flushed to the disk and then renamed over the
+// target, so a failed or interrupted write leaves the old file exactly as it was.
 
 #include <QByteArray>
 #include <QString>
@@ -8,10 +9,12 @@
 #include <optional>
 
 namespace AtomicFile {
-// Writes content as the whole file; false when anything failed (old file untouched). A
-// path holding anything but a regular file (a FIFO, a device, a folder) is not written
-// through: false. After the rename the folder is synced, so the new name survives a
-// power loss.
+// Writes content as the whole file; false when anything failed (old file untouched, the
+// temporary file removed). A path holding anything but a regular file (a FIFO, a device, a
+// folder) or a file that may not be written is not written through: false. A link is
+// followed and its target replaced. A new file gets the mode a plain file creation gives;
+// a replaced file keeps its permissions. After the rename the folder is synced, so the new
+// name survives a power loss.
 bool write(const QString &path, const QByteArray &content);
 // Reads the whole file; nullopt when it does not exist, is not a regular file (checked
 // before opening: a FIFO would block in open()) or cannot be read.
@@ -19,10 +22,18 @@ std::optional<QByteArray> read(const QString &path);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
 
-// The temporary files an interrupted write may leave beside path: regular files named
-// path's file name + "." + six letters of both cases (the writer's random suffix; a suffix
-// in one case, like ".backup", may be a user's own file and is never listed).
+// The writer's temporary files are named: the target's file name, TemporaryMark, then the
+// writing process's id and a count, both as small base-36 digits joined by "-"
+// ("vostkd.dat~kdsave.1f3k-2"). No other program writes that mark, so a file carrying it is
+// what an interrupted write left.
+inline constexpr char TemporaryMark[] = "~kdsave.";
+// True when fileName (a name, not a path) carries the mark.
+bool isTemporaryName(const QString &fileName);
+// The regular files an interrupted write of path may have left beside it.
 QStringList leftoversOf(const QString &path);
-// Removes them; returns how many were removed.
-int removeLeftovers(const QString &path);
+// Every regular file carrying the mark in folder, whatever file it was written for; none
+// for an empty folder path.
+QStringList leftoversIn(const QString &folder);
+// Removes the files; returns how many were removed.
+int removeFiles(const QStringList &files);
 }

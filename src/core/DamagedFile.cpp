@@ -42,11 +42,12 @@ QString keepDamagedCopy(const QString &path)
 
 int removeInterruptedWrites()
 {
-    int removed = 0;
-    for (const QString &path : {Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
-                                Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel),
-                                Additions_Module::Path_EditorData()})
-        removed += AtomicFile::removeLeftovers(path);
-    return removed;
+    // The program's folder is its own: every marked file in it goes, whatever it was written
+    // for (the working bank, the collection file, a damaged file's copy). The settings files
+    // lie in the shared Preferences folder, where only their own temporary files are taken.
+    QStringList found = AtomicFile::leftoversIn(Additions_Module::Path_Pref_Folder());
+    for (int channel : {Additions_Module::MainSettingsChannel, Additions_Module::MidiSettingsChannel})
+        found += AtomicFile::leftoversOf(Additions_Module::settingsFilePath(channel));
+    return AtomicFile::removeFiles(found);
 }
 } // namespace KD_DataFiles

@@ -12,7 +12,8 @@ namespace KD_DataFiles {
 // could not be written.
 QString keepDamagedCopy(const QString &path);
 
-// Start-up: removes what interrupted atomic writes left beside the program's own files
-// (the two settings files and the working bank); returns how many were removed.
+// Start-up: removes the temporary files interrupted atomic writes left: every one in the
+// program's folder, and those of the two settings files beside them; returns how many were
+// removed. Nothing without the writer's mark is touched.
 int removeInterruptedWrites();
 }

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Subsystems.h"
+#include "collections/CollectionFiles.h"
 #include "collections/MirraneClass.h"
 #include "app/Wiring.h"
 #include "core/GlobalState.h"
@@ -103,6 +104,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     int renamedThroughSeam = 0;
     RenamePanelSeam::install([&](const QString &, std::int64_t, std::int64_t, std::int64_t) { ++renamedThroughSeam; });
     TransferClock::setSource([] { return std::int64_t(-1); });
+    FileH::beforeReadHook() = [](const QString &) {};
 
     A_____A::EDIT_B_ON = A_____A::EDIT_KD_ON = A_____A::GONOT = A_____A::S_H_on = true;
     A_____A::Transmit_ON = A_____A::Receive_ON = true;
@@ -121,6 +123,7 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     RenamePanelSeam::call(QStringLiteral("Name"), 99, 0, 0);   // mode 99 changes nothing
     EXPECT_EQ(renamedThroughSeam, 0);
     EXPECT_GE(TransferClock::nowMs(), 0) << "the steady clock is back";
+    EXPECT_FALSE(FileH::beforeReadHook());
     EXPECT_FALSE(A_____A::EDIT_B_ON || A_____A::EDIT_KD_ON || A_____A::GONOT || A_____A::S_H_on);
     EXPECT_FALSE(A_____A::Transmit_ON || A_____A::Receive_ON);
     EXPECT_TRUE(A_____A::VOST_PRG[3].Data.isEmpty());

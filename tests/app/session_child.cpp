@@ -4,8 +4,9 @@
 //   session_child start      runs the start-up, prints "started model=N", saves settings, exits
 //   session_child edit       runs the start-up, renames slot 7 to "EDITED", prints "ready",
 //                            then waits in the event loop for the session's end
-//   session_child saveloop   runs the start-up, then writes the working bank over and over:
-//                            generation g is SaveLoopSize bytes of 'a' + g % 26; prints "saving"
+//   session_child saveloop P runs the start-up, then writes the file at path P through the
+//                            program's writer over and over: generation g is SaveLoopSize bytes,
+//                            lines of 63 times 'a' + g % 26 and a line end; prints "saving"
 
 #include "app/App.h"
 #include "app/SessionEnd.h"
@@ -50,10 +51,10 @@ int main(int argc, char **argv)
         say(QStringLiteral("ready"));
         return app.exec();
     }
-    if (mode == QLatin1String("saveloop")) {
-        const QString path = Additions_Module::Path_EditorData();
+    if (mode == QLatin1String("saveloop") && argc > 2) {
+        const QString path = QString::fromLocal8Bit(argv[2]);
         for (int g = 0;; ++g) {
-            AtomicFile::write(path, QByteArray(SaveLoopSize, char('a' + g % 26)));
+            AtomicFile::write(path, (QByteArray(63, char('a' + g % 26)) + '\n').repeated(SaveLoopSize / 64));
             if (g == 0)
                 say(QStringLiteral("saving"));
         }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -32,11 +33,12 @@ private:
 };
 const auto *const privatePrefs = ::testing::AddGlobalTestEnvironment(new PrivatePrefs);
 
-// Starts the child in mode and waits for a line starting with waitFor; false when it did not come.
-bool startChild(QProcess &p, const QString &mode, const QString &waitFor)
+// Starts the child in mode (with the further arguments more) and waits for a line starting
+// with waitFor; false when it did not come.
+bool startChild(QProcess &p, const QString &mode, const QString &waitFor, const QStringList &more = {})
 {
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(KD_SESSION_CHILD), {mode});
+    p.start(QStringLiteral(KD_SESSION_CHILD), QStringList{mode} + more);
     if (!p.waitForStarted(StartMs))
         return false;
     QByteArray seen;
@@ -102,39 +104,65 @@ TEST(SessionEndChild, EachEndingSignalSavesTheEditedWorkingBank)
     }
 }
 
-// SIGKILL at varied moments while a 4 MB working bank is saved over and over: the file on
-// disk is always one whole generation, and the next start leaves no temporary file. Where
-// the system has unnamed temporary files a kill seldom leaves one, so each round also
-// plants what a kill leaves elsewhere: a partial file under the writer's temporary name.
-// A file of the user's beside it stays.
+// SIGKILL at varied moments while each file the program writes in its own folders is saved
+// over and over (4 MB each): the file on disk is always one whole generation, and after the
+// next start nothing but the program's files and the user's is left in those folders. The
+// writer makes no unnamed temporary files, so each round also plants what a kill leaves
+// where a write is cut short: a partial file under the writer's temporary name. Files of
+// the user's beside them stay.
 TEST(SessionEndChild, KillDuringSavesLeavesAWholeFileAndNoLeftovers)
 {
-    const QString bank = Additions_Module::Path_EditorData();
     const qsizetype size = 4 * 1024 * 1024;
-    const QString users = bank + QStringLiteral(".backup");
-    ASSERT_TRUE(AtomicFile::write(users, "mine"));
-    for (int round = 0; round < 10; ++round) {
-        SCOPED_TRACE(round);
-        QProcess p;
-        ASSERT_TRUE(startChild(p, QStringLiteral("saveloop"), QStringLiteral("saving")));
-        QThread::usleep(static_cast<unsigned long>(1000 + round * 7919 % 60000));
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(StartMs));
+    const QString prefs = NewRejModule::app_Pref_Path();
+    const QString folder = Additions_Module::Path_Pref_Folder();
+    const QString bank = Additions_Module::Path_EditorData();
+    const QString collection = folder + QStringLiteral("rtq7mirranebanks.dat");
+    const QStringList saved{Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
+                            Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel), bank, collection,
+                            collection + QStringLiteral(".damaged")};
+    const QStringList users{bank + QStringLiteral(".backup"), bank + QStringLiteral(".ABCDEF")};
+    for (const QString &f : users)
+        ASSERT_TRUE(AtomicFile::write(f, "mine"));
+    // What may stand in the two folders after a start: the program's files, the copies of
+    // damaged ones the start-up keeps, and the user's.
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(
+        QStringLiteral("vostkd\\.ini|brskdv\\.ini|Kestle Dorran Editor|vostkd\\.dat|rtq7mirranebanks\\.dat"
+                       "|(vostkd|rtq7mirranebanks)\\.dat\\.damaged(\\.[0-9]+)?|vostkd\\.dat\\.(backup|ABCDEF)")));
+    const auto unexpected = [&] {
+        QStringList out;
+        for (const QString &dir : {prefs, folder})
+            for (const QString &name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                if (!expected.match(name).hasMatch())
+                    out << dir + name;
+        return out;
+    };
+    const auto generation = [](char letter) { return (QByteArray(63, letter) + '\n').repeated(size / 64); };
 
-        const auto whole = [&] {
-            const QByteArray bytes = readAll(bank);
-            return bytes.size() == size && bytes.count(bytes.at(0)) == size;
-        };
-        EXPECT_TRUE(whole()) << "torn after the kill";
-        QFile partial(bank + QStringLiteral(".qWeRtY"));
-        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
-        partial.write(QByteArray(size / 3, 'z'));
-        partial.close();
-        ASSERT_FALSE(runStart().isEmpty()) << "the restart hung";
-        EXPECT_TRUE(AtomicFile::leftoversOf(bank).isEmpty());
-        EXPECT_TRUE(whole()) << "changed by the restart";
+    for (const QString &path : saved) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1, round %2").arg(path).arg(round)));
+            QProcess p;
+            ASSERT_TRUE(startChild(p, QStringLiteral("saveloop"), QStringLiteral("saving"), {path}));
+            QThread::usleep(static_cast<unsigned long>(1000 + (round + 3 * saved.indexOf(path)) * 7919 % 60000));
+            p.kill();
+            ASSERT_TRUE(p.waitForFinished(StartMs));
+
+            const QByteArray bytes = readAll(path);
+            EXPECT_TRUE(!bytes.isEmpty() && bytes == generation(bytes.at(0))) << "torn after the kill";
+            QFile partial(path + QStringLiteral("~kdsave.zz-") + QString::number(round));
+            ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+            partial.write(QByteArray(size / 3, 'z'));
+            partial.close();
+            ASSERT_FALSE(runStart().isEmpty()) << "the restart hung";
+            const QStringList left = unexpected();
+            EXPECT_EQ(left.size(), 0) << qPrintable(left.join(QLatin1Char('\n')));
+            // The copies of damaged files are not the test's concern: gone before the next round.
+            for (const QString &name : QDir(folder).entryList({QStringLiteral("*.damaged*")}, QDir::Files))
+                QFile::remove(folder + name);
+        }
     }
-    EXPECT_EQ(readAll(users), "mine");
+    for (const QString &f : users)
+        EXPECT_EQ(readAll(f), "mine") << qPrintable(f);
 }
 
 // A FIFO at both settings files: the start-up reads them as missing (the edition question

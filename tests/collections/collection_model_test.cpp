@@ -42,6 +42,44 @@ TEST_F(CollectionTest, DamagedDataFileIsKeptNamedOnceAndTheRunGoesOnOnTheInitial
     EXPECT_TRUE(dialogs.messages()[0].contains(dataPath() + ".damaged"));
 }
 
+// Another program changes the data file between the moment its size is taken and the read
+// (a sync client shortening it): the damaged-file path with its notice, never a crash. The
+// file, 260 banks, is over the 4 MiB from which it was once read through a memory mapping.
+TEST_F(CollectionTest, AFileChangedDuringTheReadGivesTheDamagedFileNotice)
+{
+    QList<QByteArray> banks;
+    for (int i = 0; i < 260; ++i)
+        banks << bank(i);
+    const QByteArray whole = file(banks, "A\r\n");
+    ASSERT_GT(whole.size(), 4 * 1024 * 1024);
+    const struct {
+        const char *what;
+        qint64 newSize;
+    } cases[] = {{"shortened to half", whole.size() / 2}, {"shortened to one byte", 1}, {"longer", whole.size() + 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData(whole);
+        FileH::beforeReadHook() = [&](const QString &path) {
+            EXPECT_EQ(path, dataPath());
+            ASSERT_TRUE(QFile::resize(path, c.newSize));
+        };
+        MirraneClass &m = start();
+        FileH::beforeReadHook() = nullptr;
+        EXPECT_EQ(m.uCount, 0);
+        EXPECT_EQ(m.BANK_NAME[0], "INITIAL PROGRAMS");
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages()[0].startsWith("The saved bank collection could not be read"));
+        EXPECT_TRUE(dialogs.messages()[0].endsWith(dataPath() + ".damaged"));
+        EXPECT_EQ(readFile(dataPath() + ".damaged").size(), c.newSize);
+        dialogs.shown.clear();
+        ASSERT_TRUE(QFile::remove(dataPath() + ".damaged"));
+    }
+    // Unchanged, the same file reads whole.
+    writeData(whole);
+    EXPECT_EQ(start().uCount, 259);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(CollectionTest, DamagedFileThatCannotBeCopiedIsNotOverwrittenAtQuit)
 {
     const QByteArray junk = QByteArray(20000, 'x');

@@ -7,7 +7,15 @@
 #include "support/KdTestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 class PathsTest : public KdTestEnv {};
 
@@ -40,6 +48,60 @@ TEST_F(PathsTest, AtomicWriteReplacesWholeOrNothing)
     EXPECT_FALSE(AtomicFile::read(prefsDir() + "nothing").has_value());
     EXPECT_EQ(AtomicFile::writeFailedText("/p"), "Could not write file:\n/p");
 }
+
+#ifdef Q_OS_UNIX
+// The writer's own temporary file is created, renamed and cleaned up like a plain save: a
+// new file gets the mode a plain creation gives, a replaced one keeps its own, a link stays
+// a link with its target replaced, a FIFO or a read-only file is not written, and a write
+// cut short (here by the file size limit) leaves the old file and no temporary file.
+TEST_F(PathsTest, AtomicWriteKeepsModesAndLinksAndCleansUpAfterAFailure)
+{
+    const QString dir = prefsDir();
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(AtomicFile::write(dir + "new", "1"));
+    EXPECT_EQ(mode(dir + "new"), 0644u);
+    ::umask(mask);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + "new").constData(), 0640), 0);
+    ASSERT_TRUE(AtomicFile::write(dir + "new", "22"));
+    EXPECT_EQ(mode(dir + "new"), 0640u);
+    EXPECT_EQ(readFile(dir + "new"), "22");
+
+    ASSERT_TRUE(QFile::link(dir + "new", dir + "link"));
+    ASSERT_TRUE(AtomicFile::write(dir + "link", "333"));
+    EXPECT_TRUE(QFileInfo(dir + "link").isSymLink());
+    EXPECT_EQ(readFile(dir + "new"), "333");
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "fifo").constData(), 0600), 0);
+    EXPECT_FALSE(AtomicFile::write(dir + "fifo", "x"));
+    EXPECT_FALSE(AtomicFile::write(dir, "x"));
+    writeFile(dir + "readonly", "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + "readonly").constData(), 0444), 0);
+    if (::access(QFile::encodeName(dir + "readonly").constData(), W_OK) != 0) {
+        EXPECT_FALSE(AtomicFile::write(dir + "readonly", "x"));
+        EXPECT_EQ(readFile(dir + "readonly"), "kept");
+    }
+
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t soft = limit.rlim_cur;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool written = AtomicFile::write(dir + "new", QByteArray(5000, 'x'));
+    limit.rlim_cur = soft;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(dir + "new"), "333");
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"fifo", "link", "new", "readonly"}));
+}
+#endif
 
 TEST(FileTypes, EntriesAreSharedAndExact)
 {

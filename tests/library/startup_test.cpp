@@ -111,24 +111,38 @@ TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
     EXPECT_TRUE(QFileInfo::exists(prefsDir() + "vostkd.ini"));
 }
 
-// What an interrupted save left beside the program's own files goes at the next start;
-// files of other names, and suffixes a user may have chosen, stay.
+// What interrupted saves left goes at the next start: every file carrying the writer's mark
+// in the program's folder, whatever it was written for, and those of the two settings files
+// in the shared Preferences folder. Names without the mark (a user's own, or what another
+// writer names its temporary files), marked folders and links, and marked files of other
+// programs' settings stay.
 TEST_F(StartupBankTest, LeftoversOfInterruptedSavesGoAtStart)
 {
     const QString folder = prefsDir() + "Kestle Dorran Editor/";
     QDir().mkpath(folder);
-    const QStringList gone{folder + "vostkd.dat.FKscUD", prefsDir() + "vostkd.ini.cDICbr", prefsDir() + "brskdv.ini.sgWrTP"};
-    const QStringList kept{folder + "vostkd.dat.backup", folder + "vostkd.dat.damaged", folder + "vostkd.dat.FKscUDx",
-                           folder + "other.dat.FKscUD", prefsDir() + "vostkd.ini.OLDONE", folder + "vostkd.dat.Ab3dEf"};
+    const QStringList gone{folder + "vostkd.dat~kdsave.1f3k-2",
+                           folder + "rtq7mirranebanks.dat~kdsave.zz-10",
+                           folder + "rtq7mirranebanks.dat.damaged~kdsave.3-a",
+                           folder + "some.dat~kdsave.0-0",
+                           prefsDir() + "vostkd.ini~kdsave.k2-1",
+                           prefsDir() + "brskdv.ini~kdsave.9-z"};
+    const QStringList kept{folder + "vostkd.dat.backup",           folder + "vostkd.dat.damaged",
+                           folder + "vostkd.dat.ABCDEF",           folder + "vostkd.dat.FKscUD",
+                           folder + "vostkd.dat.Backup",           folder + "rtq7mirranebanks.dat.qWeRtY",
+                           folder + "vostkd.dat~kdsave.",          folder + "vostkd.dat~kdsave.1F-2",
+                           folder + "vostkd.dat~kdsave.12",        folder + "vostkd.dat~kdsave.1-2.bak",
+                           prefsDir() + "vostkd.ini.cDICbr",       prefsDir() + "other.ini~kdsave.1-1"};
     for (const QString &f : gone + kept)
         writeFile(f, "partial");
-    QDir().mkpath(folder + "vostkd.dat.VREOIr");   // a folder is not the writer's
+    QDir().mkpath(folder + "vostkd.dat~kdsave.5-5");   // a folder is not the writer's
+    ASSERT_TRUE(QFile::link(folder + "vostkd.dat.backup", folder + "vostkd.dat~kdsave.6-6"));
     start();
     for (const QString &f : gone)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     for (const QString &f : kept)
         EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
-    EXPECT_TRUE(QFileInfo(folder + "vostkd.dat.VREOIr").isDir());
+    EXPECT_TRUE(QFileInfo(folder + "vostkd.dat~kdsave.5-5").isDir());
+    EXPECT_TRUE(QFileInfo(folder + "vostkd.dat~kdsave.6-6").isSymLink());
 }
 
 // The start-up wiring: an edit-buffer dump that arrives while a library add is pending
