@@ -6,6 +6,9 @@
 //                            then waits in the event loop for the session's end
 //   session_child saveloop   runs the start-up, then writes the working bank over and over:
 //                            generation g is SaveLoopSize bytes of 'a' + g % 26; prints "saving"
+//   session_child question   the edition question stays open: prints "question open" once it
+//                            is, then waits in it for the session's end ("question commit": the
+//                            session manager's commit-data request comes then)
 
 #include "app/App.h"
 #include "app/SessionEnd.h"
@@ -18,6 +21,7 @@
 #include "support/FakeMidiBackend.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -38,12 +42,29 @@ int main(int argc, char **argv)
     ScriptedDialogs dialogs;
     FakeMidiBackend midi;
     SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(1); };
+    if (mode == QLatin1String("question")) {
+        const bool commit = argc > 2 && QByteArray(argv[2]) == "commit";
+        SelectKD::modalRunner() = [&app, commit](SelectKD *w) {
+            QTimer::singleShot(0, w, [&app, commit] {
+                say(QStringLiteral("question open"));
+                if (!commit)
+                    return;
+                if (QSessionManager *manager = app.findChild<QSessionManager *>())
+                    emit app.commitDataRequest(*manager);
+                else
+                    say(QStringLiteral("no session manager"));
+            });
+            w->exec();
+        };
+    }
 
     SessionEnd::install(&app);
     App::Event_Open();
     for (const QString &s : dialogs.shown)
         say(s);
     say(QStringLiteral("started model=%1").arg(A_____A::KDModel));
+    if (mode == QLatin1String("question"))
+        return Migration_Module::QUITED ? 0 : 1;   // as main() ends after a session's end
 
     if (mode == QLatin1String("edit")) {
         A_____A::VOST_PRG[7].SetName(QStringLiteral("EDITED"));
