@@ -16,6 +16,7 @@
 #include "library/Vost_Lib_Module.h"
 #include "mainwindow/MBANK.h"
 #include "midi/Midi_Module.h"
+#include "midi/Midi_Module_State.h"
 #include "midi/Module_MIDI.h"
 #include "params/ParamTables.h"
 #include "protocol/KD_Protocol.h"
@@ -59,6 +60,13 @@ App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance());
 std::vector<App::Step> App::startupSteps()
 {
     return {
+        // None of the user's files is read yet. Until a file's own step reads it (or this run
+        // makes its data), a session that ends while the start-up waits leaves it as it is.
+        {QStringLiteral("Unread"), [] {
+             Additions_Module::setMainSettingsUnread(true);
+             Vost_File_Load_Module::markUnread();
+             Midi_Module::SettingsUnread = true;
+         }},
         {QStringLiteral("MacX"), [] { ZZZZA::MacX = true; }},
         // What interrupted saves left beside the program's own files, before anything reads them.
         {QStringLiteral("Leftovers"), [] { KD_DataFiles::removeInterruptedWrites(); }},
@@ -82,12 +90,7 @@ std::vector<App::Step> App::startupSteps()
         {QStringLiteral("SelectKD"), [] { SelectKD::AskWhenNoModel(); }},
         // Without an edition the working bank could not give empty slots the default preset;
         // once one is chosen they get it (no default exists while the edition is still 0).
-        {QStringLiteral("DefaultEmptySlots"),
-         [] {
-             for (Vost_Prog &slot : A_____A::VOST_PRG)
-                 if (slot.Data.isEmpty())
-                     slot.INITIALIZE();
-         }},
+        {QStringLiteral("DefaultEmptySlots"), [] { Vost_File_Load_Module::DefaultEmptySlots(); }},
         {QStringLiteral("QHEAD"), [] { A_____A::QHEAD = QByteArray("\xF0\x04\x05", 3); }},
         // The bank collection, read from its data file.
         {QStringLiteral("MrC"), [] { FileH::createMrC(); }},
@@ -117,22 +120,34 @@ std::vector<App::Step> App::startupSteps()
 
 std::vector<App::SaveStep> App::quitSaveSteps()
 {
+    // A step writes its file only when the run holds its data: read from the file, or made
+    // in this run. A file still unread (a session that ended while the start-up waited for
+    // the user) stays as it is, and the collection exists only once its step has run.
     return {
-        {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
-        {QStringLiteral("vostkd.dat"), [] { return Vost_File_Load_Module::PreSave_Vost(); }},
+        {QStringLiteral("vostkd.ini"),
+         [] { return Additions_Module::mainSettingsUnread() || Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
+        {QStringLiteral("vostkd.dat"),
+         [] { return Vost_File_Load_Module::unread() || Vost_File_Load_Module::PreSave_Vost(); }},
         {QStringLiteral("rtq7mirranebanks.dat"), [] { return !FileH::MrC || FileH::MrC->saveAtQuit(); }},
         // Last: writes "brskdv.ini", then closes the ports and the MIDI client; a user who
-        // stays after another step failed gets MIDI back.
-        {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }, [] { Module_MIDI::MIDI_INITIALIZE(); }},
+        // stays after another step failed gets MIDI back. Before MIDI_INITIALIZE nothing of
+        // MIDI is open.
+        {QStringLiteral("brskdv.ini"), [] { return Midi_Module::SettingsUnread || Module_MIDI::KILL_MIDI(); },
+         [] { Module_MIDI::MIDI_INITIALIZE(); }},
     };
 }
 
 void App::Event_Open()
 {
     stepLog.clear();
+    const bool quitBefore = Migration_Module::QUITED;
     for (const Step &s : startupSteps()) {
         stepLog << s.name;
         guarded(s.run);
+        // The session ended while this step waited for the user: what there was is saved,
+        // and the program ends without the steps that remain.
+        if (!quitBefore && Migration_Module::QUITED)
+            break;
     }
 }
 

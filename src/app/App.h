@@ -33,7 +33,8 @@ public:
     static std::vector<SaveStep> quitSaveSteps();
 
     // Runs every start-up step in order, each in its own guard so one failure does not
-    // skip the later steps. Records the names of the steps that ran.
+    // skip the later steps; stops after a step during which the session ended (the quit's
+    // saving steps ran). Records the names of the steps that ran.
     static void Event_Open();
     static const QStringList &stepsRun();
 

@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "core/Reset.h"
+#include "core/Settings.h"
 
 void joinCore()
 {
@@ -14,4 +15,5 @@ void joinCore()
     KD_Reset::add(QStringLiteral("Key_Piano_Module"), [] { Key_Piano_Module::reset(); });
     KD_Reset::add(QStringLiteral("Vost_Lib_Module"), [] { Vost_Lib_Module::reset(); });
     KD_Reset::add(QStringLiteral("KD_Module"), [] { KD_Module::resetCoreState(); });
+    KD_Reset::add(QStringLiteral("Additions_Module"), [] { Additions_Module::reset(); });
 }

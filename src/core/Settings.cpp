@@ -125,6 +125,8 @@ bool ReadWriteIni(const QString &mode)
             KDModel = 0;
         KdColor = lineToInteger(sss[50]);
         KD_Module::mSH_Cont = lineToInteger(sss[51]);
+        if (KDModel != 0)
+            setMainSettingsUnread(false);
         return true;
     }
     if (mode == QLatin1String("W")) {
@@ -141,6 +143,14 @@ bool ReadWriteIni(const QString &mode)
     }
     return true;
 }
+
+namespace {
+bool mainUnread = false;
+}
+
+void setMainSettingsUnread(bool unread) { mainUnread = unread; }
+bool mainSettingsUnread() { return mainUnread; }
+void reset() { mainUnread = false; }
 
 } // namespace Additions_Module
 

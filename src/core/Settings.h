@@ -30,6 +30,13 @@ bool ReadWriteIni(const QString &mode);
 // The same for the MIDI settings file (its properties belong to the MIDI layer: midi/MidiSettings.cpp).
 bool ReadWriteMidi(const QString &mode);
 
+// "vostkd.ini" is unread: set by the start-up's first step, cleared when the file is read
+// with an edition in it or the edition is chosen. Until then the run holds none of the main
+// settings, and the quit's saving step leaves the file as it is.
+void setMainSettingsUnread(bool unread);
+bool mainSettingsUnread();
+void reset();
+
 // Flag lines: "on" and "off", read in any case.
 QString flagLine(bool v);
 bool isOnLine(const QString &line);

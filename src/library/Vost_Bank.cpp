@@ -82,6 +82,7 @@ namespace Vost_File_Load_Module {
 namespace {
 // A damaged working bank whose copy could not be made: not to be overwritten.
 bool keepDamagedFile = false;
+bool bankUnread = false;
 } // namespace
 
 void PreLoad_Vost()
@@ -97,6 +98,11 @@ void PreLoad_Vost()
         p.Data = bank.presets[n].value_or(def);
         A_____A::VOST_PRG[n] = p;
     }
+    // With an edition known every slot now holds a preset, read or the default. Without one
+    // there is no default for what the file lacked: the bank is this run's once the edition
+    // is chosen (DefaultEmptySlots).
+    if (!def.isEmpty())
+        bankUnread = false;
     if (!damaged)
         return;
     // Kept before the quit's save can replace it, and the user is told once.
@@ -119,5 +125,20 @@ bool PreSave_Vost()
     return AtomicFile::write(path, KD_Image::bankBody([](int n) { return A_____A::VOST_PRG[n]; }));
 }
 
-void reset() { keepDamagedFile = false; }
+void DefaultEmptySlots()
+{
+    for (Vost_Prog &slot : A_____A::VOST_PRG)
+        if (slot.Data.isEmpty())
+            slot.INITIALIZE();
+    bankUnread = false;
+}
+
+void markUnread() { bankUnread = true; }
+bool unread() { return bankUnread; }
+
+void reset()
+{
+    keepDamagedFile = false;
+    bankUnread = false;
+}
 } // namespace Vost_File_Load_Module

@@ -10,6 +10,7 @@ bool ReadWriteMidi(const QString &mode)
 {
     using namespace Midi_Module;
     if (mode == QLatin1String("R")) {
+        SettingsUnread = false;
         QString l[51];
         if (!Read_TextFile(MidiSettingsChannel, l, 51))
             return true;

@@ -29,10 +29,12 @@ bool *settingsFlag(int index)
 }
 
 bool ClientBoxShown = false;
+bool SettingsUnread = false;
 
 void reset()
 {
     ClientBoxShown = false;
+    SettingsUnread = false;
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
     MIDI_IN_STRING.clear();
     MIDI_OUT_STRING.clear();

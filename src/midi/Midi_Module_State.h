@@ -50,5 +50,10 @@ constexpr int SettingsFlagCount = 18;
 // "Couldn't create a MIDI Client..." has been shown this run (it is shown once).
 extern bool ClientBoxShown;
 
+// "brskdv.ini" is unread: set by the start-up's first step, cleared when MIDI_INITIALIZE
+// reads the file (what it lacks is then this run's own). Until then the run holds none of
+// the MIDI settings, and the quit's saving step leaves the file as it is.
+extern bool SettingsUnread;
+
 void reset();
 } // namespace Midi_Module

@@ -9,11 +9,14 @@
 #include "core/GlobalState.h"
 #include "core/MenuBarApp.h"
 #include "core/Reset.h"
+#include "core/Settings.h"
 #include "genetics/GeneticsViews.h"
 #include "library/LibraryViews.h"
+#include "library/Vost_Bank.h"
 #include "mainwindow/RenamePanel.h"
 #include "panel/PanelViews.h"
 #include "midi/MidiViews.h"
+#include "midi/Midi_Module_State.h"
 #include "params/WindowViews.h"
 #include "protocol/KD_Protocol.h"
 #include "protocol/Mirrane_Module.h"
@@ -114,6 +117,9 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     Migration_Module::QUITED = true;
     Midi_KD_Module::midimex = "partial";
     FileH::MrC = std::make_unique<MirraneClass>();
+    Additions_Module::setMainSettingsUnread(true);
+    Vost_File_Load_Module::markUnread();
+    Midi_Module::SettingsUnread = true;
 
     resetAllGlobalState();
 
@@ -132,6 +138,8 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_TRUE(Midi_KD_Module::midimex.isEmpty());
     EXPECT_FALSE(FileH::MrC) << "the collection is made again at the next start";
+    EXPECT_FALSE(Additions_Module::mainSettingsUnread() || Vost_File_Load_Module::unread() ||
+                 Midi_Module::SettingsUnread);
 }
 
 TEST(Reset, StateResetKeepsTheInstalledViews)

@@ -7,6 +7,9 @@
 //   session_child saveloop P runs the start-up, then writes the file at path P through the
 //                            program's writer over and over: generation g is SaveLoopSize bytes,
 //                            lines of 63 times 'a' + g % 26 and a line end; prints "saving"
+//   session_child question   the edition question stays open: prints "question open" once it
+//                            is, then waits in it for the session's end ("question commit": the
+//                            session manager's commit-data request comes then)
 
 #include "app/App.h"
 #include "app/SessionEnd.h"
@@ -19,6 +22,7 @@
 #include "support/FakeMidiBackend.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -39,12 +43,29 @@ int main(int argc, char **argv)
     ScriptedDialogs dialogs;
     FakeMidiBackend midi;
     SelectKD::modalRunner() = [](SelectKD *w) { w->Command1_Action(1); };
+    if (mode == QLatin1String("question")) {
+        const bool commit = argc > 2 && QByteArray(argv[2]) == "commit";
+        SelectKD::modalRunner() = [&app, commit](SelectKD *w) {
+            QTimer::singleShot(0, w, [&app, commit] {
+                say(QStringLiteral("question open"));
+                if (!commit)
+                    return;
+                if (QSessionManager *manager = app.findChild<QSessionManager *>())
+                    emit app.commitDataRequest(*manager);
+                else
+                    say(QStringLiteral("no session manager"));
+            });
+            w->exec();
+        };
+    }
 
     SessionEnd::install(&app);
     App::Event_Open();
     for (const QString &s : dialogs.shown)
         say(s);
     say(QStringLiteral("started model=%1").arg(A_____A::KDModel));
+    if (mode == QLatin1String("question"))
+        return Migration_Module::QUITED ? 0 : 1;   // as main() ends after a session's end
 
     if (mode == QLatin1String("edit")) {
         A_____A::VOST_PRG[7].SetName(QStringLiteral("EDITED"));
