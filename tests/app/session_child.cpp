@@ -6,6 +6,8 @@
 //                            then waits in the event loop for the session's end
 //   session_child saveloop   runs the start-up, then writes the working bank over and over:
 //                            generation g is SaveLoopSize bytes of 'a' + g % 26; prints "saving"
+//   session_child window     runs the start-up, shows the main window, prints "shown" once it
+//                            has painted, then waits in the event loop for the session's end
 
 #include "app/App.h"
 #include "app/SessionEnd.h"
@@ -14,6 +16,7 @@
 #include "core/Paths.h"
 #include "core/SelectKD.h"
 #include "core/Settings.h"
+#include "mainwindow/MBANK.h"
 #include "protocol/PresetState.h"
 #include "support/FakeMidiBackend.h"
 #include "support/ScriptedDialogs.h"
@@ -48,6 +51,12 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("edit")) {
         A_____A::VOST_PRG[7].SetName(QStringLiteral("EDITED"));
         say(QStringLiteral("ready"));
+        return app.exec();
+    }
+    if (mode == QLatin1String("window")) {
+        MBANK *w = MBANK::instance();
+        QObject::connect(w, &MBANK::firstPainted, &app, [] { say(QStringLiteral("shown")); }, Qt::SingleShotConnection);
+        w->show();
         return app.exec();
     }
     if (mode == QLatin1String("saveloop")) {
