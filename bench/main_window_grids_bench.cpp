@@ -6,6 +6,8 @@
 //   2. a drop of 10,000 presets on an empty current category
 //   3. a move of 5,000 of those items to another category (the move button)
 //   4. 100 keystroke renames of a bank slot with its name editor open
+//   5. 20 repaints of the bank grid whose 100 rows show a category name of 32,767 characters
+//      (the longest the category editor takes)
 
 #include "app/App.h"
 #include "app/Subsystems.h"
@@ -118,6 +120,20 @@ int main(int argc, char **argv)
                 const bool ok = A_____A::VOST_PRG[12].trimName() == typed && e->text() == typed;
                 bank->setFocus();
                 return ok;
+            });
+
+    measure("20 repaints, 100 category cells of 32,767 characters", runs,
+            [&] {
+                fresh();
+                A_____A::CatLabel.fill(QString(32767, QLatin1Char('x')));
+                for (int s = 0; s < 100; ++s)
+                    A_____A::VOST_PRG[s] = item(s);
+                w->DisplayBank();
+            },
+            [&] {
+                for (int k = 0; k < 20; ++k)
+                    bank->viewport()->repaint();
+                return bank->Cell(99, 2).size() == 32767;
             });
     delete w;
     return 0;

@@ -1,6 +1,8 @@
-// Time from process start to the main window's first paint, under the offscreen platform,
-// and one knob redraw pass of the main window with every knob flagged, paint included.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs]  (each run is a new process)
+// Time from process start to the main window's first paint, under the offscreen platform:
+// with the usual settings files, and with one oversized line in vostkd.ini (the name of
+// category 0, 20,000,000 characters unless given); and one knob redraw pass of the main
+// window with every knob flagged, paint included.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/startup_bench [runs] [characters]  (each run is a new process)
 //      QT_QPA_PLATFORM=offscreen build/bench/startup_bench --knobs [passes]
 
 #include "app/App.h"
@@ -12,7 +14,10 @@
 #include "params/ParamStore.h"
 #include "params/Parameters.h"
 
+#include "BenchKit.h"
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,20 +86,43 @@ int main(int argc, char **argv)
         return knobs(argc, argv);
     }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const qsizetype oversized = argc > 2 ? std::max<qsizetype>(1, atoll(argv[2])) : 20'000'000;
     QTemporaryDir prefs;
     qputenv("KD_PREFS_DIR", prefs.path().toLocal8Bit());
-    std::vector<double> wall;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
-        p.waitForFinished(30000);
-        wall.push_back(t.nsecsElapsed() / 1e6);
-        std::printf("run %d: in-process to first paint %s ms, process start to first paint ~%.1f ms\n", i + 1,
-                    p.readAllStandardOutput().trimmed().constData(), wall.back());
-    }
-    std::sort(wall.begin(), wall.end());
-    std::printf("median process start to first paint: %.1f ms over %d runs\n", wall[wall.size() / 2], runs);
+    // The settings a user's editor leaves (an edition chosen), with category 0's name given.
+    const auto writeSettings = [&](const QByteArray &category0) {
+        QByteArray ini = "\n\n0\n0\n0\n100\n50\n50\n0\n1\n" + category0 + '\n';
+        for (int n = 1; n < 32; ++n)
+            ini += "Category " + QByteArray::number(n) + '\n';
+        ini += "0\n\n\n\n\n0\n\n2\n0\n0\n";
+        QFile f(prefs.filePath(QStringLiteral("vostkd.ini")));
+        return f.open(QIODevice::WriteOnly) && f.write(ini) == ini.size();
+    };
+    const auto series = [&](const char *what, const QByteArray &category0) {
+        std::vector<double> wall;
+        for (int i = 0; i < runs; ++i) {
+            if (!writeSettings(category0)) {
+                std::printf("%s: could not write the settings file\n", what);
+                return;
+            }
+            QElapsedTimer t;
+            t.start();
+            QProcess p;
+            p.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                std::printf("%s, run %d: no first paint within 60 s\n", what, i + 1);
+                return;
+            }
+            wall.push_back(t.nsecsElapsed() / 1e6);
+            std::printf("%s, run %d: in-process to first paint %s ms, process start to first paint ~%.1f ms\n", what, i + 1,
+                        p.readAllStandardOutput().trimmed().constData(), wall.back());
+        }
+        std::printf("%s: median process start to first paint %.1f ms over %d runs\n", what, BenchKit::median(wall), runs);
+    };
+    series("usual settings", "Category 0");
+    const QByteArray what = "category 0 of " + QByteArray::number(oversized) + " characters";
+    series(what.constData(), QByteArray(oversized, 'x'));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "collections/CollectionFormat.h"
 
+#include "core/TextBound.h"
+
 #include <QByteArrayView>
 
 namespace CollectionFormat {
@@ -41,7 +43,8 @@ Parsed parse(const QByteArray &file)
         const qsizetype cr = file.indexOf('\r', s);
         if (cr < 0)
             break;
-        c.names.append(cr == s ? numberedName(c.names.size()) : file.sliced(s, cr - s));
+        c.names.append(cr == s ? numberedName(c.names.size())
+                               : KdTextBound::cutUtf8(QByteArrayView(file).sliced(s, cr - s), KdTextBound::NameBytes).toByteArray());
         s = cr + 1;
         if (s < file.size() && file.at(s) == '\n')
             ++s;

@@ -28,7 +28,8 @@ struct Parsed {
 // The marker is first looked for at the bank boundaries k * BankSize (k >= 1); only when
 // none stands there does its first occurrence count, which must begin at BankSize or later.
 // An incomplete last bank is ignored. At most one name per bank is read; the byte after a
-// CR is skipped only when it is LF; an empty or missing name line reads "BANK n".
+// CR is skipped only when it is LF; an empty or missing name line reads "BANK n"; a name
+// longer than KdTextBound::NameBytes is cut to it (the next name still starts after its CR).
 Parsed parse(const QByteArray &file);
 
 // The file for a collection of at least one bank; empty for none.

@@ -3,8 +3,12 @@
 #include "core/AtomicFile.h"
 #include "core/GlobalState.h"
 #include "core/Paths.h"
+#include "core/TextBound.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +24,15 @@ QString oneLine(const QString &value)
 }
 
 QString number(std::int64_t v) { return QString::number(v); }
+
+// The category names (main settings lines 10 to 41) are names in labels; every other line
+// may hold a path or a MIDI port name.
+qsizetype lineBound(int channel, int line)
+{
+    if (channel == MainSettingsChannel && line >= 10 && line < 42)
+        return KdTextBound::NameBytes;
+    return KdTextBound::LineBytes;
+}
 } // namespace
 
 QString flagLine(bool v) { return v ? QStringLiteral("on") : QStringLiteral("off"); }
@@ -54,22 +67,57 @@ bool Write_TextFile(int channel, const QStringList &lines)
 bool Read_TextFile(int channel, QString *lines, int capacity)
 {
     const QString path = settingsFilePath(channel);
-    if (path.isEmpty())
+    // Only a regular file is opened: a FIFO would block in open().
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    const auto content = AtomicFile::read(path);
-    if (!content)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    QList<QByteArray> raw = content->split('\n');
+    // Read through one small buffer, keeping of each line one byte more than its bound (to
+    // tell a line ending in CR from a longer one, and where a character the bound falls in
+    // starts): an oversized line costs its reading, never its size in memory or in text,
+    // and the next line still starts after its line feed.
+    QList<QByteArray> kept;
+    QByteArray line;
+    bool whole = true;     // line holds the whole line so far
+    bool started = false;  // a byte came after the last line feed
+    const auto endLine = [&] {
+        QByteArrayView l(line);
+        if (whole && l.endsWith('\r'))
+            l.chop(1);
+        kept.append(KdTextBound::cutUtf8(l, lineBound(channel, int(kept.size()))).toByteArray());
+        line.clear();
+        whole = true;
+        started = false;
+    };
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (kept.size() < capacity) {
+        const qint64 n = file.read(buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        QByteArrayView data(buffer.constData(), qsizetype(n));
+        while (!data.isEmpty() && kept.size() < capacity) {
+            const qsizetype feed = data.indexOf('\n');
+            const QByteArrayView piece = feed < 0 ? data : data.first(feed);
+            const qsizetype room = lineBound(channel, int(kept.size())) + 1 - line.size();
+            if (piece.size() > room)
+                whole = false;
+            line.append(piece.first(std::clamp<qsizetype>(room, 0, piece.size())));
+            started = started || !piece.isEmpty();
+            if (feed < 0)
+                break;
+            endLine();
+            data = data.sliced(feed + 1);
+        }
+    }
     // A line ending after the last line does not make a further empty line; an empty file
     // still reads as one empty line.
-    if (raw.size() > 1 && raw.last().isEmpty())
-        raw.removeLast();
-    for (int i = 0; i < raw.size() && i < capacity; ++i) {
-        QByteArray l = raw[i];
-        if (l.endsWith('\r'))
-            l.chop(1);
-        lines[i] = QString::fromUtf8(l);
-    }
+    if (kept.size() < capacity && (started || kept.isEmpty()))
+        endLine();
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        lines[i] = QString::fromUtf8(kept[i]);
     return true;
 }
 

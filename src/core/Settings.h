@@ -21,7 +21,9 @@ QString settingsFilePath(int channel);
 bool Write_TextFile(int channel, const QStringList &lines);
 
 // Fills lines[0..capacity-1] from the file; lines beyond capacity are ignored. Elements
-// after the last line read keep what they held. False when the file cannot be read.
+// after the last line read keep what they held. A line longer than its bound is cut to it
+// (core/TextBound.h: the category names of the main file to NameBytes, any other line to
+// LineBytes), and the lines after it are read as usual. False when the file cannot be read.
 bool Read_TextFile(int channel, QString *lines, int capacity);
 
 // "R" reads the main settings file into the properties, "W" writes them; the result is

@@ -23,10 +23,40 @@
 namespace {
 QColor rgb(std::uint32_t c) { return QColor(QRgb(0xFF000000u | c)); }
 constexpr int RowHeight = 22;
+
+// A grid cell that keeps what it shows: its text shortened to the width and font it was last
+// painted with, made again only when one of the three changed.
+class KdCellItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QTableWidgetItem *clone() const override { return new KdCellItem(*this); }
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            shownWidth_ = -1;
+        QTableWidgetItem::setData(role, value);
+    }
+    const QString &shown(const QFontMetrics &metrics, const QFont &font, int width) const
+    {
+        if (width != shownWidth_ || font != shownFont_) {
+            shown_ = metrics.elidedText(text(), Qt::ElideRight, width);
+            shownWidth_ = width;
+            shownFont_ = font;
+        }
+        return shown_;
+    }
+
+private:
+    mutable QString shown_;
+    mutable int shownWidth_ = -1;
+    mutable QFont shownFont_;
+};
 }
 
 // Paints whole cells in the grid's scheme; the style's selection and focus marks are never
-// drawn. The name editor is filled once when it opens and never rewritten while open.
+// drawn. A cell's text is shortened to its width once per change of text, width or font,
+// never on every paint. The name editor is filled once when it opens and never rewritten
+// while open.
 class KdCellDelegate : public QStyledItemDelegate {
 public:
     KdCellDelegate(KdGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -45,14 +75,17 @@ public:
                 p->drawPixmap(opt.rect.topLeft() + QPoint(4, 4), pic);
             return;
         }
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
+        const QTableWidgetItem *item = grid_->item(index.row(), index.column());
+        if (!item || item->text().isEmpty())
             return;
+        const QRect r = opt.rect.adjusted(3, 0, -2, 0);
+        const auto *cell = dynamic_cast<const KdCellItem *>(item);
+        const QString shown = cell ? cell->shown(opt.fontMetrics, opt.font, r.width())
+                                   : opt.fontMetrics.elidedText(item->text(), Qt::ElideRight, r.width());
         p->save();
         p->setFont(opt.font);
         p->setPen(rgb(ListRules::textColour(s)));
-        const QRect r = opt.rect.adjusted(3, 0, -2, 0);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, opt.fontMetrics.elidedText(text, Qt::ElideRight, r.width()));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
         p->restore();
     }
 
@@ -102,6 +135,7 @@ KdGrid::KdGrid(QWidget *parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::SelectedClicked);
     setWordWrap(false);
     setFont(KdWindowKit::arialPx(11));
+    setItemPrototype(new KdCellItem);
     setItemDelegate(new KdCellDelegate(this));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setDragEnabled(true);
@@ -155,7 +189,7 @@ void KdGrid::setCell(int row, int column, const QString &text)
             it->setText(text);
         return;
     }
-    auto *it = new QTableWidgetItem(text);
+    auto *it = new KdCellItem(text);
     it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     setItem(row, column, it);
 }
@@ -237,7 +271,7 @@ void KdGrid::mouseDoubleClickEvent(QMouseEvent *e)
     Lastrow = row;
     QTableWidgetItem *it = item(row, 1);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = new KdCellItem;
         setItem(row, 1, it);
     }
     it->setFlags(it->flags() | Qt::ItemIsEditable);

@@ -10,6 +10,8 @@
 //   session_child question   the edition question stays open: prints "question open" once it
 //                            is, then waits in it for the session's end ("question commit": the
 //                            session manager's commit-data request comes then)
+//   session_child window     runs the start-up, shows the main window, prints "shown" once it
+//                            has painted, then waits in the event loop for the session's end
 
 #include "app/App.h"
 #include "app/SessionEnd.h"
@@ -18,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SelectKD.h"
 #include "core/Settings.h"
+#include "mainwindow/MBANK.h"
 #include "protocol/PresetState.h"
 #include "support/FakeMidiBackend.h"
 #include "support/ScriptedDialogs.h"
@@ -70,6 +73,12 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("edit")) {
         A_____A::VOST_PRG[7].SetName(QStringLiteral("EDITED"));
         say(QStringLiteral("ready"));
+        return app.exec();
+    }
+    if (mode == QLatin1String("window")) {
+        MBANK *w = MBANK::instance();
+        QObject::connect(w, &MBANK::firstPainted, &app, [] { say(QStringLiteral("shown")); }, Qt::SingleShotConnection);
+        w->show();
         return app.exec();
     }
     if (mode == QLatin1String("saveloop") && argc > 2) {

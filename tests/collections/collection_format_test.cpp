@@ -1,5 +1,6 @@
 #include "collections/CollectionFormat.h"
 #include "CollectionFixtures.h"
+#include "core/TextBound.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ TEST(CollectionFile, RefusalsAndAcceptances)
         {"tail without CR", file({b0, b1}, "A\r\nB"), 2, {"A", "BANK 2"}},
         {"marker inside a bank, boundary wins", markerInside, 2, {"A", "B"}},
         {"high bytes in names kept", file({b0}, "\xC3\xA9t\xE9\r\n"), 1, {"\xC3\xA9t\xE9"}},
+        {"long name cut, the next one read", file({b0, b1}, QByteArray(20'000'000, 'n') + "\r\nB\r\n"), 2,
+         {QByteArray(KdTextBound::NameBytes, 'n'), "B"}},
+        {"cut before a character the bound falls in", file({b0}, QByteArray(KdTextBound::NameBytes - 1, 'n') + "\xC3\xA9\r\n"), 1,
+         {QByteArray(KdTextBound::NameBytes - 1, 'n')}},
     };
     for (const Case &c : cases) {
         const auto p = parse(c.file);

@@ -1,5 +1,6 @@
 #include "core/GlobalState.h"
 #include "core/Settings.h"
+#include "core/TextBound.h"
 #include "midi/Midi_Module_State.h"
 #include "support/KdTestEnv.h"
 
@@ -147,6 +148,60 @@ TEST_F(SettingsTest, ShortLongAndCrLfFilesReadSafely)
     writeFile(prefsDir() + "vostkd.ini", QByteArray());
     ReadWriteIni("R");
     EXPECT_EQ(A_____A::BITRES, 1);
+}
+
+// A line beyond its bound is cut when read, never inside a character; the lines after it
+// read as usual and the next save writes the cut text. Category names are held to the name
+// bound, every other line to the line bound.
+TEST_F(SettingsTest, OversizedLinesAreCutInPlaceAndSavedCut)
+{
+    const QStringList midiLines{"4", "5", "-1", "In", "Kbd", "Out", "off", "on", "off", "off", "off", "off",
+                                "off", "off", "off", "off", "off", "off", "off", "off", "off", "off", "off", "on"};
+    const qsizetype name = KdTextBound::NameBytes, line = KdTextBound::LineBytes;
+    const QString ascii = QString(1'000'000, QLatin1Char('x'));
+    // "a" then two-byte characters: an odd bound falls inside one, which goes whole.
+    const QString twoByte = QLatin1Char('a') + QString(500'000, QChar(0x00E9));
+    struct Case {
+        int channel, line;
+        QString text;
+        QString read;
+    } cases[] = {
+        {MainSettingsChannel, 0, ascii, ascii.left(line)},
+        {MainSettingsChannel, 10, ascii, ascii.left(name)},
+        {MainSettingsChannel, 41, twoByte, twoByte.left(name / 2)},
+        {MainSettingsChannel, 43, twoByte, twoByte.left(line / 2)},
+        {MainSettingsChannel, 44, ascii.left(line) + QLatin1Char('\r'), ascii.left(line)},  // a CR LF end at the bound
+        {MainSettingsChannel, 45, ascii, ascii.left(line)},
+        {MainSettingsChannel, 48, ascii, ascii.left(line)},
+        {MidiSettingsChannel, 3, ascii, ascii.left(line)},
+        {MidiSettingsChannel, 5, twoByte, twoByte.left(line / 2)},
+    };
+    for (const Case &c : cases) {
+        const bool main = c.channel == MainSettingsChannel;
+        SCOPED_TRACE(testing::Message() << (main ? "vostkd.ini" : "brskdv.ini") << " line " << c.line);
+        QStringList lines = main ? fullMainLines() : midiLines;
+        lines[c.line] = c.text;
+        const QString path = settingsFilePath(c.channel);
+        writeFile(path, mainFile(lines));
+        A_____A::sss.fill(QString());
+        Midi_Module::reset();
+        Key_Piano_Module::MidiVolume = 100;
+        ASSERT_TRUE(main ? ReadWriteIni("R") : ReadWriteMidi("R"));
+        // Every line read from the main file is kept in sss; the save writes the properties.
+        const QString read = main ? A_____A::sss[c.line] : c.line == 3 ? Midi_Module::MIDI_IN_STRING : Midi_Module::MIDI_OUT_STRING;
+        EXPECT_EQ(read, c.read);
+        if (main) {
+            EXPECT_EQ(A_____A::CatLabel[31], c.line == 41 ? c.read : QStringLiteral("Cat 31"));
+            EXPECT_EQ(A_____A::KDModel, 1);
+            EXPECT_EQ(KD_Module::mSH_Cont, 14);
+        } else {
+            EXPECT_EQ(Midi_Module::MIDI_KBD_STRING, "Kbd");
+            EXPECT_TRUE(Midi_Module::VF_Update);
+        }
+        ASSERT_TRUE(main ? ReadWriteIni("W") : ReadWriteMidi("W"));
+        lines[c.line] = c.read;
+        EXPECT_EQ(readFile(path), mainFile(lines));
+    }
 }
 
 TEST_F(SettingsTest, LineBreaksInsideValuesCannotShiftLines)

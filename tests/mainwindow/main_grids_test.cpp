@@ -3,6 +3,7 @@
 // whole cells and filler rows, keys left to the window, context presses and drops.
 
 #include "collections/DragPicture.h"
+#include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
 #include "core/Pictures.h"
 #include "mainwindow/MainGrids.h"
@@ -257,5 +258,39 @@ TEST_F(GridTest, DropsOnlyThisRunsDrags)
     EXPECT_EQ(dropped[0][0].toString(), QStringLiteral("top main lib"));
     EXPECT_EQ(grid->rowCount(), 5) << "the view's own drop never moves rows";
     EXPECT_EQ(grid->Cell(1, 1), QStringLiteral("BRAVO"));
+}
+
+// A cell keeps the text it shows between paints: after a change of its text, its width or
+// the font, a grid painted before shows the same pixels as a grid painted only after.
+TEST_F(GridTest, ShownTextFollowsChangesOfTextWidthAndFont)
+{
+    const QString first = QString(400, QLatin1Char('W')), second = QStringLiteral("Lead ") + QString(400, QLatin1Char('i'));
+    grid->setCell(0, 2, first);
+    struct Change {
+        const char *what;
+        QRect geometry;
+        int fontPx;
+        QString text;
+    } changes[] = {
+        {"text", {10, 20, 334, 200}, 11, second},
+        {"width", {10, 20, 290, 200}, 11, second},
+        {"font", {10, 20, 290, 200}, 14, second},
+    };
+    const auto shown = [](KdGrid *g) {
+        return g->viewport()->grab().toImage().copy(g->visualRect(g->model()->index(0, 2)));
+    };
+    for (const Change &c : changes) {
+        (void)shown(grid);
+        grid->setGeometry(c.geometry);
+        grid->setFont(KdWindowKit::arialPx(c.fontPx));
+        grid->setCell(0, 2, c.text);
+        ProgListClass fresh(host.get());
+        fresh.setGeometry(c.geometry);
+        fresh.setFont(KdWindowKit::arialPx(c.fontPx));
+        fresh.setRowCount(5);
+        fresh.setCell(0, 2, c.text);
+        fresh.show();
+        EXPECT_EQ(shown(grid), shown(&fresh)) << c.what;
+    }
 }
 } // namespace
