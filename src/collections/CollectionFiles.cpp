@@ -1,10 +1,8 @@
 #include "collections/CollectionFiles.h"
 
+#include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "library/QRN_FileM_Module.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace FileH {
 QString Dialog_Load(const QString &title, const QString &filter, const QString &suggested)
@@ -40,28 +38,7 @@ std::function<void(const QString &)> &beforeReadHook()
 
 QByteArray Load_Binary_File(const QString &path)
 {
-    // Only regular files: opening a FIFO or a device could block for ever.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
-    const qint64 size = file.size();
-    if (size <= 0 || size > MaxBinaryFile)
-        return {};
-    if (beforeReadHook())
-        beforeReadHook()(path);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qint64 got = 0; got < size;) {
-        const qint64 n = file.read(bytes.data() + got, size - got);
-        if (n <= 0)
-            return {};   // shortened since its size was taken, or unreadable
-        got += n;
-    }
-    char more = 0;
-    if (file.read(&more, 1) != 0)
-        return {};   // longer than when its size was taken
-    return bytes;
+    return AtomicFile::read(path, MaxBinaryFile, beforeReadHook()).value_or(QByteArray());
 }
 
 void reportWriteFailure(const QString &path)

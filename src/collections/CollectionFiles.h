@@ -16,9 +16,8 @@ QString Dialog_Load(const QString &title, const QString &filter, const QString &
 // The chosen path with the chosen filter's extension appended unless it ends in it; empty
 // when cancelled. filter is one file type's filter or several joined.
 QString Dialog_Save(const QString &title, const QString &filter, const QString &suggested);
-// The whole regular file, at most 64 MiB, read straight into one buffer of the file's size;
-// empty for anything else, and for a file whose size changed during the read (another
-// program shortening or extending it), so such a file reads as an unreadable one.
+// The whole regular file, at most 64 MiB (AtomicFile::read); empty for anything else, and
+// for a file whose size changed during the read.
 QByteArray Load_Binary_File(const QString &path);
 inline constexpr qint64 MaxBinaryFile = 64LL * 1024 * 1024;
 // Runs, when set, between taking the file's size and reading it, with the file's path.

@@ -143,27 +143,36 @@ bool write(const QString &path, const QByteArray &content)
     return true;
 }
 
-std::optional<QByteArray> read(const QString &path)
+std::optional<QByteArray> read(const QString &path, qint64 maxSize, const std::function<void(const QString &)> &beforeRead)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
-    QFile f(path);
-    // Unbuffered: readAll then reads the file's size at once into the result, without
-    // passing every byte through the device's buffer.
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    const qint64 size = file.size();
+    if (size < 0 || size > maxSize)
         return std::nullopt;
-    return all;
+    if (beforeRead)
+        beforeRead(path);
+    // One buffer of the size taken after opening, read into directly: no second copy.
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 got = 0; got < size;) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0)
+            return std::nullopt;   // shortened since its size was taken, or unreadable
+        got += n;
+    }
+    char more = 0;
+    if (file.read(&more, 1) != 0)
+        return std::nullopt;   // longer than when its size was taken
+    return bytes;
 }
 
 QString writeFailedText(const QString &path)
 {
     return QStringLiteral("Could not write file:\n") + path;
 }
-
-bool isTemporaryName(const QString &fileName) { return markedName().match(fileName).hasMatch(); }
 
 QStringList leftoversOf(const QString &path)
 {
@@ -175,11 +184,4 @@ QStringList leftoversOf(const QString &path)
 
 QStringList leftoversIn(const QString &folder) { return marked(folder, QString()); }
 
-int removeFiles(const QStringList &files)
-{
-    int removed = 0;
-    for (const QString &f : files)
-        removed += QFile::remove(f) ? 1 : 0;
-    return removed;
-}
 } // namespace AtomicFile

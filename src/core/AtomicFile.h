@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace AtomicFile {
@@ -16,9 +18,13 @@ namespace AtomicFile {
 // a replaced file keeps its permissions. After the rename the folder is synced, so the new
 // name survives a power loss.
 bool write(const QString &path, const QByteArray &content);
-// Reads the whole file; nullopt when it does not exist, is not a regular file (checked
-// before opening: a FIFO would block in open()) or cannot be read.
-std::optional<QByteArray> read(const QString &path);
+// Reads the whole file straight into one buffer of its size; nullopt when it does not exist,
+// is not a regular file (checked before opening: a FIFO would block in open()), is larger
+// than maxSize, cannot be read, or changed its size during the read (another program
+// shortening or extending it), so such a file reads as an unreadable one. beforeRead, when
+// given, runs between taking the size and reading, with the path (a seam for tests).
+std::optional<QByteArray> read(const QString &path, qint64 maxSize = std::numeric_limits<qint64>::max(),
+                               const std::function<void(const QString &)> &beforeRead = nullptr);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
 
@@ -27,13 +33,9 @@ QString writeFailedText(const QString &path);
 // ("vostkd.dat~kdsave.1f3k-2"). No other program writes that mark, so a file carrying it is
 // what an interrupted write left.
 inline constexpr char TemporaryMark[] = "~kdsave.";
-// True when fileName (a name, not a path) carries the mark.
-bool isTemporaryName(const QString &fileName);
 // The regular files an interrupted write of path may have left beside it.
 QStringList leftoversOf(const QString &path);
 // Every regular file carrying the mark in folder, whatever file it was written for; none
 // for an empty folder path.
 QStringList leftoversIn(const QString &folder);
-// Removes the files; returns how many were removed.
-int removeFiles(const QStringList &files);
 }

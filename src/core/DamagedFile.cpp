@@ -48,6 +48,9 @@ int removeInterruptedWrites()
     QStringList found = AtomicFile::leftoversIn(Additions_Module::Path_Pref_Folder());
     for (int channel : {Additions_Module::MainSettingsChannel, Additions_Module::MidiSettingsChannel})
         found += AtomicFile::leftoversOf(Additions_Module::settingsFilePath(channel));
-    return AtomicFile::removeFiles(found);
+    int removed = 0;
+    for (const QString &f : found)
+        removed += QFile::remove(f) ? 1 : 0;
+    return removed;
 }
 } // namespace KD_DataFiles
