@@ -121,19 +121,15 @@ std::vector<App::Step> App::startupSteps()
 std::vector<App::SaveStep> App::quitSaveSteps()
 {
     // A step writes its file only when the run holds its data: read from the file, or made
-    // in this run. A file still unread (a session that ended while the start-up waited for
-    // the user) stays as it is, and the collection exists only once its step has run.
+    // in this run. Each writer leaves a file still unread as it is (a session that ended while
+    // the start-up waited for the user), and the collection exists only once its step has run.
     return {
-        {QStringLiteral("vostkd.ini"),
-         [] { return Additions_Module::mainSettingsUnread() || Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
-        {QStringLiteral("vostkd.dat"),
-         [] { return Vost_File_Load_Module::unread() || Vost_File_Load_Module::PreSave_Vost(); }},
+        {QStringLiteral("vostkd.ini"), [] { return Additions_Module::ReadWriteIni(QStringLiteral("W")); }},
+        {QStringLiteral("vostkd.dat"), [] { return Vost_File_Load_Module::PreSave_Vost(); }},
         {QStringLiteral("rtq7mirranebanks.dat"), [] { return !FileH::MrC || FileH::MrC->saveAtQuit(); }},
         // Last: writes "brskdv.ini", then closes the ports and the MIDI client; a user who
-        // stays after another step failed gets MIDI back. Before MIDI_INITIALIZE nothing of
-        // MIDI is open.
-        {QStringLiteral("brskdv.ini"), [] { return Midi_Module::SettingsUnread || Module_MIDI::KILL_MIDI(); },
-         [] { Module_MIDI::MIDI_INITIALIZE(); }},
+        // stays after another step failed gets MIDI back.
+        {QStringLiteral("brskdv.ini"), [] { return Module_MIDI::KILL_MIDI(); }, [] { Module_MIDI::MIDI_INITIALIZE(); }},
     };
 }
 

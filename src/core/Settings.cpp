@@ -140,6 +140,14 @@ std::int64_t lineToInteger(const QString &line)
     return static_cast<std::int64_t>(t);
 }
 
+namespace {
+bool mainUnread = false;
+}
+
+void setMainSettingsUnread(bool unread) { mainUnread = unread; }
+bool mainSettingsUnread() { return mainUnread; }
+void reset() { mainUnread = false; }
+
 bool ReadWriteIni(const QString &mode)
 {
     using namespace A_____A;
@@ -178,6 +186,10 @@ bool ReadWriteIni(const QString &mode)
         return true;
     }
     if (mode == QLatin1String("W")) {
+        // Before the file is read with an edition in it, or one is chosen, the run holds none
+        // of the main settings: the file stays as it is.
+        if (mainSettingsUnread())
+            return true;
         QStringList l;
         l << sss[0] << QString() << number(MDinVal) << number(MDoutVal) << number(MDkbdVal)
           << number(Key_Piano_Module::MidiVolume) << number(TimeIntRP) << number(TimeIntTP)
@@ -191,14 +203,6 @@ bool ReadWriteIni(const QString &mode)
     }
     return true;
 }
-
-namespace {
-bool mainUnread = false;
-}
-
-void setMainSettingsUnread(bool unread) { mainUnread = unread; }
-bool mainSettingsUnread() { return mainUnread; }
-void reset() { mainUnread = false; }
 
 } // namespace Additions_Module
 

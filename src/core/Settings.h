@@ -26,15 +26,15 @@ bool Write_TextFile(int channel, const QStringList &lines);
 // LineBytes), and the lines after it are read as usual. False when the file cannot be read.
 bool Read_TextFile(int channel, QString *lines, int capacity);
 
-// "R" reads the main settings file into the properties, "W" writes them; the result is
-// false only when a write failed.
+// "R" reads the main settings file into the properties, "W" writes them (nothing while the
+// file is unread, see below); the result is false only when a write failed.
 bool ReadWriteIni(const QString &mode);
 // The same for the MIDI settings file (its properties belong to the MIDI layer: midi/MidiSettings.cpp).
 bool ReadWriteMidi(const QString &mode);
 
 // "vostkd.ini" is unread: set by the start-up's first step, cleared when the file is read
 // with an edition in it or the edition is chosen. Until then the run holds none of the main
-// settings, and the quit's saving step leaves the file as it is.
+// settings, and "W" leaves the file as it is.
 void setMainSettingsUnread(bool unread);
 bool mainSettingsUnread();
 void reset();

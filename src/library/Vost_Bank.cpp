@@ -119,6 +119,9 @@ void PreLoad_Vost()
 
 bool PreSave_Vost()
 {
+    // Until the working bank is read (or made) the run holds none of it: the file stays.
+    if (bankUnread)
+        return true;
     const QString path = Additions_Module::Path_EditorData();
     if (path.isEmpty() || keepDamagedFile)
         return false;

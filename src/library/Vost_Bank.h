@@ -26,14 +26,15 @@ namespace Vost_File_Load_Module {
 void PreLoad_Vost();
 // Quit: the user bank into the working bank file; false when it could not be written,
 // and false without writing while a damaged working bank could not be kept as a copy
-// (the file is then the only copy of what it holds).
+// (the file is then the only copy of what it holds). True without writing while the working
+// bank is unread.
 bool PreSave_Vost();
 // Start-up, once the edition is chosen: slots the working bank did not fill get the default
 // preset (there is none while the edition is still 0).
 void DefaultEmptySlots();
 // The working bank is unread: set by the start-up's first step, cleared when PreLoad_Vost
 // gives every slot a preset (read from the file or the default: the edition is known) or
-// when DefaultEmptySlots has run. Until then the quit's saving step leaves the file as it is.
+// when DefaultEmptySlots has run. Until then PreSave_Vost leaves the file as it is.
 void markUnread();
 bool unread();
 void reset();

@@ -28,6 +28,9 @@ bool ReadWriteMidi(const QString &mode)
         return true;
     }
     if (mode == QLatin1String("W")) {
+        // Before the file is read the run holds none of its settings: it stays as it is.
+        if (SettingsUnread)
+            return true;
         QStringList l;
         l << QString::number(MIDI_IN_NUMBER) << QString::number(MIDI_OUT_NUMBER) << QString::number(MIDI_KBD_NUMBER)
           << MIDI_IN_STRING << MIDI_KBD_STRING << MIDI_OUT_STRING;

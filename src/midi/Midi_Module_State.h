@@ -52,7 +52,7 @@ extern bool ClientBoxShown;
 
 // "brskdv.ini" is unread: set by the start-up's first step, cleared when MIDI_INITIALIZE
 // reads the file (what it lacks is then this run's own). Until then the run holds none of
-// the MIDI settings, and the quit's saving step leaves the file as it is.
+// the MIDI settings, and ReadWriteMidi("W") leaves the file as it is.
 extern bool SettingsUnread;
 
 void reset();
