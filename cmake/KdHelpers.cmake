@@ -36,3 +36,17 @@ function(kd_add_test name)
     add_dependencies(${name} kd_resources)
   endif()
 endfunction()
+
+# kd_add_real_drag_test(name source): a test that moves the real mouse with xdotool, run by
+# tests/support/real_drag.sh on an X server of its own (skipped without Xvfb and xdotool,
+# except under CI=true). The program is <name>_test; the folder's headers are on its path.
+function(kd_add_real_drag_test name source)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  add_executable(${name}_test ${source})
+  target_include_directories(${name}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_test PRIVATE kd_testsupport_gui Qt6::Test)
+  add_dependencies(${name}_test kd_resources)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/real_drag.sh $<TARGET_FILE:${name}_test>)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "KD_RESOURCES_DIR=${KD_RESOURCES_OUT}" SKIP_RETURN_CODE 77 TIMEOUT 120)
+endfunction()

@@ -5,7 +5,7 @@
 // and kids lists, the Mirrane Banks preset list. Drop places: the two grids, a category
 // label, Top Offspring, the Mirrane Banks preset list.
 
-#include "collections/CollectionSynthEnv.h"
+#include "collections/CollectionWindowEnv.h"
 
 #include "app/Wiring.h"
 #include "collections/CollectionLists.h"
@@ -64,13 +64,6 @@ constexpr int MirrDest = 30;    // the selected slot of the Mirrane preset list
 const QList<int> Dragged = {2, 4, 7};   // the selected source rows; the drag starts at row 4
 constexpr int Grabbed = 4;
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // Everything a drop could write.
 struct Stores {
@@ -111,16 +104,13 @@ QByteArray withCategory(const QByteArray &image, int cat)
 }
 } // namespace
 
-class CrossWindowDrag : public CollectionSynthEnv {
+class CrossWindowDrag : public CollectionWindowEnv {
 protected:
     void SetUp() override
     {
-        CollectionSynthEnv::SetUp();
+        CollectionWindowEnv::SetUp();
         if (HasFatalFailure())
             return;
-        AppWiring::installMainWindowView();
-        AppWiring::installWritePresetView();
-        KdWindowKit::setDarkAppearanceOverride(false);
 
         for (int s = 0; s < 100; ++s)
             A_____A::VOST_PRG[s] = named("BNK", s, 11);
@@ -166,11 +156,7 @@ protected:
     void TearDown() override
     {
         delete Gene::existing();
-        delete MirrSnd::existing();
-        delete SingleWindow<MBANK>::existing();
-        settle();
-        KdWindowKit::setDarkAppearanceOverride(std::nullopt);
-        CollectionSynthEnv::TearDown();
+        CollectionWindowEnv::TearDown();
     }
 
     static void pick(QTreeWidget *list, const QList<int> &rows)

@@ -1,6 +1,6 @@
 // The Mirrane Banks window, its panel and lists, and the Write Preset window, offscreen,
 // with the simulated synthesizer on the fake MIDI back end.
-#include "CollectionSynthEnv.h"
+#include "CollectionWindowEnv.h"
 
 #include "app/Wiring.h"
 #include "collections/CollectionLists.h"
@@ -44,39 +44,21 @@ QByteArray namedBank(const QString &stem, int blankSlot = -1)
     return b;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 bool isEditDump(const QByteArray &m) { return m.size() > 300 && quint8(m[3]) == 0x04 && quint8(m[4]) == 0x03; }
 } // namespace
 
-class CollectionWindowTest : public CollectionSynthEnv {
+class CollectionWindowTest : public CollectionWindowEnv {
 protected:
     void SetUp() override
     {
-        CollectionSynthEnv::SetUp();
+        CollectionWindowEnv::SetUp();
         if (HasFatalFailure())
             return;
-        AppWiring::installMainWindowView();
-        AppWiring::installWritePresetView();
-        KdWindowKit::setDarkAppearanceOverride(false);
         writeFile(resourcesDir() + "vostkdVL.vkd", namedBank("Vel"));
         MirraneClass &m = start();
         m.add_Bank(namedBank("Alpha"), "Alpha bank");
         m.add_Bank(namedBank("Beta", 50), "Beta bank");
-    }
-    void TearDown() override
-    {
-        delete writesnd::existing();
-        delete MirrSnd::existing();
-        delete SingleWindow<MBANK>::existing();
-        settle();
-        CollectionSynthEnv::TearDown();
     }
     MirrSnd *open()
     {
