@@ -140,13 +140,13 @@ std::int64_t lineToInteger(const QString &line)
     return static_cast<std::int64_t>(t);
 }
 
-namespace {
-bool mainUnread = false;
+UnreadMark &mainSettingsUnread()
+{
+    static UnreadMark mark;
+    return mark;
 }
 
-void setMainSettingsUnread(bool unread) { mainUnread = unread; }
-bool mainSettingsUnread() { return mainUnread; }
-void reset() { mainUnread = false; }
+void reset() { mainSettingsUnread().clear(); }
 
 bool ReadWriteIni(const QString &mode)
 {
@@ -182,13 +182,13 @@ bool ReadWriteIni(const QString &mode)
         KdColor = lineToInteger(sss[50]);
         KD_Module::mSH_Cont = lineToInteger(sss[51]);
         if (KDModel != 0)
-            setMainSettingsUnread(false);
+            mainSettingsUnread().clear();
         return true;
     }
     if (mode == QLatin1String("W")) {
         // Before the file is read with an edition in it, or one is chosen, the run holds none
         // of the main settings: the file stays as it is.
-        if (mainSettingsUnread())
+        if (mainSettingsUnread().isMarked())
             return true;
         QStringList l;
         l << sss[0] << QString() << number(MDinVal) << number(MDoutVal) << number(MDkbdVal)
