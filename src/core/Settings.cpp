@@ -25,11 +25,11 @@ QString oneLine(const QString &value)
 
 QString number(std::int64_t v) { return QString::number(v); }
 
-// The category names (main settings lines 10 to 41) are names in labels; every other line
-// may hold a path or a MIDI port name.
+// The category names are names in labels; every other line may hold a path or a MIDI port
+// name.
 qsizetype lineBound(int channel, int line)
 {
-    if (channel == MainSettingsChannel && line >= 10 && line < 42)
+    if (channel == MainSettingsChannel && line >= CategoryFirstLine && line < CategoryFirstLine + CategoryLineCount)
         return KdTextBound::NameBytes;
     return KdTextBound::LineBytes;
 }
@@ -168,8 +168,8 @@ bool ReadWriteIni(const QString &mode)
         BITRES = lineToInteger(sss[9]);
         if (BITRES == 0)
             BITRES = 1;
-        for (int n = 0; n < 32; ++n)
-            CatLabel[n] = sss[10 + n];
+        for (int n = 0; n < CategoryLineCount; ++n)
+            CatLabel[n] = sss[CategoryFirstLine + n];
         Dev_ID = lineToInteger(sss[42]);
         CubasePatchFileName = sss[43];
         CakePatchFileName = sss[44];
@@ -194,7 +194,7 @@ bool ReadWriteIni(const QString &mode)
         l << sss[0] << QString() << number(MDinVal) << number(MDoutVal) << number(MDkbdVal)
           << number(Key_Piano_Module::MidiVolume) << number(TimeIntRP) << number(TimeIntTP)
           << number(Key_Piano_Module::Midi_CH) << number(BITRES);
-        for (int n = 0; n < 32; ++n)
+        for (int n = 0; n < CategoryLineCount; ++n)
             l << CatLabel[n];
         l << number(Dev_ID) << CubasePatchFileName << CakePatchFileName
           << Vost_Lib_Module::LibraryFileName << QString() << number(File_Module::CategoryType)

@@ -14,6 +14,9 @@ constexpr int MainSettingsChannel = 100;
 constexpr int MidiSettingsChannel = 101;
 constexpr int MainSettingsLines = 52;
 constexpr int MidiSettingsLines = 24;
+// The category names in the main file: CategoryLineCount lines from CategoryFirstLine on.
+constexpr int CategoryFirstLine = 10;
+constexpr int CategoryLineCount = 32;
 
 // The file of a channel, or empty for a channel that names no file.
 QString settingsFilePath(int channel);
