@@ -63,9 +63,9 @@ std::vector<App::Step> App::startupSteps()
         // None of the user's files is read yet. Until a file's own step reads it (or this run
         // makes its data), a session that ends while the start-up waits leaves it as it is.
         {QStringLiteral("Unread"), [] {
-             Additions_Module::setMainSettingsUnread(true);
-             Vost_File_Load_Module::markUnread();
-             Midi_Module::SettingsUnread = true;
+             Additions_Module::mainSettingsUnread().mark();
+             Vost_File_Load_Module::bankUnread().mark();
+             Midi_Module::settingsUnread().mark();
          }},
         {QStringLiteral("MacX"), [] { ZZZZA::MacX = true; }},
         // What interrupted saves left beside the program's own files, before anything reads them.

@@ -46,7 +46,7 @@ void SelectKD::Command1_Action(int index)
     if (!Command1(index))
         return;
     A_____A::KDModel = index;
-    Additions_Module::setMainSettingsUnread(false);
+    Additions_Module::mainSettingsUnread().clear();
     // Close in every case: a window that cannot be left would stop the start-up for good.
     // The edition holds for this run; when it could not be stored the next start asks again.
     closeByButton(index);

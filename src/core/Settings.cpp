@@ -25,11 +25,11 @@ QString oneLine(const QString &value)
 
 QString number(std::int64_t v) { return QString::number(v); }
 
-// The category names (main settings lines 10 to 41) are names in labels; every other line
-// may hold a path or a MIDI port name.
+// The category names are names in labels; every other line may hold a path or a MIDI port
+// name.
 qsizetype lineBound(int channel, int line)
 {
-    if (channel == MainSettingsChannel && line >= 10 && line < 42)
+    if (channel == MainSettingsChannel && line >= CategoryFirstLine && line < CategoryFirstLine + CategoryLineCount)
         return KdTextBound::NameBytes;
     return KdTextBound::LineBytes;
 }
@@ -140,13 +140,13 @@ std::int64_t lineToInteger(const QString &line)
     return static_cast<std::int64_t>(t);
 }
 
-namespace {
-bool mainUnread = false;
+UnreadMark &mainSettingsUnread()
+{
+    static UnreadMark mark;
+    return mark;
 }
 
-void setMainSettingsUnread(bool unread) { mainUnread = unread; }
-bool mainSettingsUnread() { return mainUnread; }
-void reset() { mainUnread = false; }
+void reset() { mainSettingsUnread().clear(); }
 
 bool ReadWriteIni(const QString &mode)
 {
@@ -168,8 +168,8 @@ bool ReadWriteIni(const QString &mode)
         BITRES = lineToInteger(sss[9]);
         if (BITRES == 0)
             BITRES = 1;
-        for (int n = 0; n < 32; ++n)
-            CatLabel[n] = sss[10 + n];
+        for (int n = 0; n < CategoryLineCount; ++n)
+            CatLabel[n] = sss[CategoryFirstLine + n];
         Dev_ID = lineToInteger(sss[42]);
         CubasePatchFileName = sss[43];
         CakePatchFileName = sss[44];
@@ -182,19 +182,19 @@ bool ReadWriteIni(const QString &mode)
         KdColor = lineToInteger(sss[50]);
         KD_Module::mSH_Cont = lineToInteger(sss[51]);
         if (KDModel != 0)
-            setMainSettingsUnread(false);
+            mainSettingsUnread().clear();
         return true;
     }
     if (mode == QLatin1String("W")) {
         // Before the file is read with an edition in it, or one is chosen, the run holds none
         // of the main settings: the file stays as it is.
-        if (mainSettingsUnread())
+        if (mainSettingsUnread().isMarked())
             return true;
         QStringList l;
         l << sss[0] << QString() << number(MDinVal) << number(MDoutVal) << number(MDkbdVal)
           << number(Key_Piano_Module::MidiVolume) << number(TimeIntRP) << number(TimeIntTP)
           << number(Key_Piano_Module::Midi_CH) << number(BITRES);
-        for (int n = 0; n < 32; ++n)
+        for (int n = 0; n < CategoryLineCount; ++n)
             l << CatLabel[n];
         l << number(Dev_ID) << CubasePatchFileName << CakePatchFileName
           << Vost_Lib_Module::LibraryFileName << QString() << number(File_Module::CategoryType)

@@ -3,6 +3,8 @@
 // settings, channel 100) and "brskdv.ini" (MIDI settings, channel 101). One value per
 // line at a fixed position; numbers in decimal, flags "on"/"off".
 
+#include "core/UnreadMark.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -12,6 +14,9 @@ constexpr int MainSettingsChannel = 100;
 constexpr int MidiSettingsChannel = 101;
 constexpr int MainSettingsLines = 52;
 constexpr int MidiSettingsLines = 24;
+// The category names in the main file: CategoryLineCount lines from CategoryFirstLine on.
+constexpr int CategoryFirstLine = 10;
+constexpr int CategoryLineCount = 32;
 
 // The file of a channel, or empty for a channel that names no file.
 QString settingsFilePath(int channel);
@@ -32,11 +37,9 @@ bool ReadWriteIni(const QString &mode);
 // The same for the MIDI settings file (its properties belong to the MIDI layer: midi/MidiSettings.cpp).
 bool ReadWriteMidi(const QString &mode);
 
-// "vostkd.ini" is unread: set by the start-up's first step, cleared when the file is read
-// with an edition in it or the edition is chosen. Until then the run holds none of the main
-// settings, and "W" leaves the file as it is.
-void setMainSettingsUnread(bool unread);
-bool mainSettingsUnread();
+// The mark of "vostkd.ini" (core/UnreadMark.h): cleared when the file is read with an
+// edition in it or the edition is chosen. While it is set "W" leaves the file as it is.
+UnreadMark &mainSettingsUnread();
 void reset();
 
 // Flag lines: "on" and "off", read in any case.

@@ -82,7 +82,6 @@ namespace Vost_File_Load_Module {
 namespace {
 // A damaged working bank whose copy could not be made: not to be overwritten.
 bool keepDamagedFile = false;
-bool bankUnread = false;
 } // namespace
 
 void PreLoad_Vost()
@@ -102,7 +101,7 @@ void PreLoad_Vost()
     // there is no default for what the file lacked: the bank is this run's once the edition
     // is chosen (DefaultEmptySlots).
     if (!def.isEmpty())
-        bankUnread = false;
+        bankUnread().clear();
     if (!damaged)
         return;
     // Kept before the quit's save can replace it, and the user is told once.
@@ -120,7 +119,7 @@ void PreLoad_Vost()
 bool PreSave_Vost()
 {
     // Until the working bank is read (or made) the run holds none of it: the file stays.
-    if (bankUnread)
+    if (bankUnread().isMarked())
         return true;
     const QString path = Additions_Module::Path_EditorData();
     if (path.isEmpty() || keepDamagedFile)
@@ -133,15 +132,18 @@ void DefaultEmptySlots()
     for (Vost_Prog &slot : A_____A::VOST_PRG)
         if (slot.Data.isEmpty())
             slot.INITIALIZE();
-    bankUnread = false;
+    bankUnread().clear();
 }
 
-void markUnread() { bankUnread = true; }
-bool unread() { return bankUnread; }
+UnreadMark &bankUnread()
+{
+    static UnreadMark mark;
+    return mark;
+}
 
 void reset()
 {
     keepDamagedFile = false;
-    bankUnread = false;
+    bankUnread().clear();
 }
 } // namespace Vost_File_Load_Module

@@ -1,6 +1,7 @@
 #pragma once
 // Commands on the user bank and the panel commands, the working bank and the default preset.
 
+#include "core/UnreadMark.h"
 #include "library/Vost_Functions_Module.h"
 #include "protocol/Vost_Prog.h"
 
@@ -32,10 +33,9 @@ bool PreSave_Vost();
 // Start-up, once the edition is chosen: slots the working bank did not fill get the default
 // preset (there is none while the edition is still 0).
 void DefaultEmptySlots();
-// The working bank is unread: set by the start-up's first step, cleared when PreLoad_Vost
-// gives every slot a preset (read from the file or the default: the edition is known) or
-// when DefaultEmptySlots has run. Until then PreSave_Vost leaves the file as it is.
-void markUnread();
-bool unread();
+// The mark of the working bank (core/UnreadMark.h): cleared when PreLoad_Vost gives every
+// slot a preset (read from the file or the default: the edition is known) or when
+// DefaultEmptySlots has run. While it is set PreSave_Vost leaves the file as it is.
+UnreadMark &bankUnread();
 void reset();
 }

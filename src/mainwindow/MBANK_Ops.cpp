@@ -129,7 +129,8 @@ void transmitPanelOf(const Vost_Prog &p)
         KD_Module::Transmit_Panel(p.Data);
 }
 
-// A pop-up menu at the mouse: the chosen entry, or -1.
+// Tells the user that Initialize or New Bank has no whole default preset to fill slots with
+// (there is none before the edition is chosen); the command then changes nothing.
 void defaultPresetMissing() { QRN_Initial_Module::MxBOX(QStringLiteral("Default preset not available.")); }
 
 DragStart dragFrom(Grid grid, const QString &tag)

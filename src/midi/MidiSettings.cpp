@@ -10,7 +10,7 @@ bool ReadWriteMidi(const QString &mode)
 {
     using namespace Midi_Module;
     if (mode == QLatin1String("R")) {
-        SettingsUnread = false;
+        settingsUnread().clear();
         QString l[51];
         if (!Read_TextFile(MidiSettingsChannel, l, 51))
             return true;
@@ -29,7 +29,7 @@ bool ReadWriteMidi(const QString &mode)
     }
     if (mode == QLatin1String("W")) {
         // Before the file is read the run holds none of its settings: it stays as it is.
-        if (SettingsUnread)
+        if (settingsUnread().isMarked())
             return true;
         QStringList l;
         l << QString::number(MIDI_IN_NUMBER) << QString::number(MIDI_OUT_NUMBER) << QString::number(MIDI_KBD_NUMBER)

@@ -29,12 +29,17 @@ bool *settingsFlag(int index)
 }
 
 bool ClientBoxShown = false;
-bool SettingsUnread = false;
+
+UnreadMark &settingsUnread()
+{
+    static UnreadMark mark;
+    return mark;
+}
 
 void reset()
 {
     ClientBoxShown = false;
-    SettingsUnread = false;
+    settingsUnread().clear();
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
     MIDI_IN_STRING.clear();
     MIDI_OUT_STRING.clear();

@@ -2,6 +2,7 @@
 // The chosen MIDI ports and the MIDI settings flags, kept in "brskdv.ini".
 
 #include "core/CheckedArray.h"
+#include "core/UnreadMark.h"
 
 #include <QString>
 #include <cstdint>
@@ -50,10 +51,10 @@ constexpr int SettingsFlagCount = 18;
 // "Couldn't create a MIDI Client..." has been shown this run (it is shown once).
 extern bool ClientBoxShown;
 
-// "brskdv.ini" is unread: set by the start-up's first step, cleared when MIDI_INITIALIZE
-// reads the file (what it lacks is then this run's own). Until then the run holds none of
-// the MIDI settings, and ReadWriteMidi("W") leaves the file as it is.
-extern bool SettingsUnread;
+// The mark of "brskdv.ini" (core/UnreadMark.h): cleared when MIDI_INITIALIZE reads the file
+// (what it lacks is then this run's own). While it is set ReadWriteMidi("W") leaves the file
+// as it is.
+UnreadMark &settingsUnread();
 
 void reset();
 } // namespace Midi_Module

@@ -117,9 +117,9 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     Migration_Module::QUITED = true;
     Midi_KD_Module::midimex = "partial";
     FileH::MrC = std::make_unique<MirraneClass>();
-    Additions_Module::setMainSettingsUnread(true);
-    Vost_File_Load_Module::markUnread();
-    Midi_Module::SettingsUnread = true;
+    Additions_Module::mainSettingsUnread().mark();
+    Vost_File_Load_Module::bankUnread().mark();
+    Midi_Module::settingsUnread().mark();
 
     resetAllGlobalState();
 
@@ -138,8 +138,8 @@ TEST(Reset, EveryViewHookObserverAndFlagIsBackToItsDefault)
     EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_TRUE(Midi_KD_Module::midimex.isEmpty());
     EXPECT_FALSE(FileH::MrC) << "the collection is made again at the next start";
-    EXPECT_FALSE(Additions_Module::mainSettingsUnread() || Vost_File_Load_Module::unread() ||
-                 Midi_Module::SettingsUnread);
+    EXPECT_FALSE(Additions_Module::mainSettingsUnread().isMarked() || Vost_File_Load_Module::bankUnread().isMarked() ||
+                 Midi_Module::settingsUnread().isMarked());
 }
 
 TEST(Reset, StateResetKeepsTheInstalledViews)

@@ -204,6 +204,25 @@ TEST_F(SettingsTest, OversizedLinesAreCutInPlaceAndSavedCut)
     }
 }
 
+// The name bound holds the category lines and no others: the lines on either side of them
+// keep up to the line bound.
+TEST_F(SettingsTest, NameBoundCoversTheCategoryLinesOnly)
+{
+    const QString longLine(2 * KdTextBound::NameBytes, QLatin1Char('x'));
+    const struct {
+        int line;
+        qsizetype kept;
+    } cases[] = {{9, longLine.size()}, {10, KdTextBound::NameBytes}, {41, KdTextBound::NameBytes}, {42, longLine.size()}};
+    QStringList lines = fullMainLines();
+    for (const auto &c : cases)
+        lines[c.line] = longLine;
+    writeFile(prefsDir() + "vostkd.ini", mainFile(lines));
+    A_____A::sss.fill(QString());
+    ASSERT_TRUE(ReadWriteIni("R"));
+    for (const auto &c : cases)
+        EXPECT_EQ(A_____A::sss[c.line].size(), c.kept) << "line " << c.line;
+}
+
 TEST_F(SettingsTest, LineBreaksInsideValuesCannotShiftLines)
 {
     A_____A::CatLabel[3] = "Bass\nLead";
