@@ -5,6 +5,8 @@
 #include "core/CoreWindowKit.h"
 #include "core/GlobalState.h"
 #include "core/Pictures.h"
+#include "core/TextBound.h"
+#include "core/Utf8BoundValidator.h"
 #include "midi/Midi_Module.h"
 #include "protocol/PairPacking.h"
 
@@ -143,6 +145,8 @@ public:
     {
         auto *e = new QLineEdit(parent);
         e->setFrame(false);
+        if (const qsizetype bound = l_->nameBytes(); bound > 0)
+            e->setValidator(new Utf8BoundValidator(bound, e));
         const int row = index.row();
         QObject::connect(e, &QLineEdit::textEdited, l_, [this, row](const QString &t) { l_->editorText(row, t); });
         return e;
@@ -453,6 +457,8 @@ void MirraneBankListClass::nameEdited(int row)
     if (!factory && FileH::MrC && row == Lastrow)
         FileH::MrC->EXE_renameMirraneBank(Lastrow);
 }
+
+qsizetype MirraneBankListClass::nameBytes() const { return factory ? 0 : KdTextBound::NameBytes; }
 
 QString MirraneBankListClass::storedName(int row) const
 {

@@ -60,6 +60,8 @@ protected:
     virtual void nameEdited(int row) { (void)row; }
     // The stored name of row, shown again when editing ends.
     virtual QString storedName(int row) const { return (void)row, QString(); }
+    // The most bytes of UTF-8 the name editor takes, whole characters only; 0 for no bound.
+    virtual qsizetype nameBytes() const { return 0; }
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -118,6 +120,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void nameEdited(int row) override;
     QString storedName(int row) const override;
+    // A collection's bank name is read back from its file under the name bound.
+    qsizetype nameBytes() const override;
 };
 
 class List_BoxClass : public CollectionList {

@@ -7,6 +7,8 @@
 #include "core/CoreWindowKit.h"
 #include "core/IntroCon.h"
 #include "core/Pictures.h"
+#include "core/TextBound.h"
+#include "core/Utf8BoundValidator.h"
 #include "mainwindow/MainGrids.h"
 #include "mainwindow/MBANKLayout.h"
 #include "mainwindow/ModeTimer.h"
@@ -200,6 +202,8 @@ QObject *create(const Row &row, QWidget *content, QObject *owner)
     case Kind::LineEdit: {
         auto *e = new QLineEdit(content);
         e->setMaxLength(32767);
+        // The category name is read back from the settings file under the name bound.
+        e->setValidator(new Utf8BoundValidator(KdTextBound::NameBytes, e));
         e->setAlignment(Qt::AlignLeft);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFFF; color: #000000; }"));
         w = e;

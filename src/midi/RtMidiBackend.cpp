@@ -1,5 +1,7 @@
 #include "midi/RtMidiBackend.h"
 
+#include "midi/LibraryPrinters.h"
+
 #include <QMetaObject>
 #include <cstdio>
 #include <exception>
@@ -28,29 +30,32 @@ const std::string kClient = MidiLabels::clientName().toStdString();
 // is then told in one line of the program's own.
 std::atomic<bool> libraryQuiet{false};
 
+// Text and a line end on the stream, unless quiet.
+void printLine(std::FILE *stream, const char *text)
+{
+    if (libraryQuiet.load() || !text)
+        return;
+    std::fprintf(stream, "%s\n", text);
+    std::fflush(stream);
+}
+
 #ifdef KD_HAVE_ALSA
 void alsaSilent(const char *, int, const char *, int, const char *, ...) {}
-#endif
-#ifdef KD_HAVE_JACK
-// JACK's own printers write the text and a line end to stderr; this does the same unless quiet.
-void jackPrint(const char *text)
-{
-    if (!libraryQuiet.load() && text)
-        std::fprintf(stderr, "%s\n", text);
-}
 #endif
 
 class Quiet {
 public:
     Quiet() : saved_(std::cerr.rdbuf(&null_))
     {
-        libraryQuiet = true;
+        KdLibraryPrinters::setQuiet(true);
 #ifdef KD_HAVE_ALSA
         snd_lib_error_set_handler(&alsaSilent);
 #endif
 #ifdef KD_HAVE_JACK
-        jack_set_error_function(&jackPrint);
-        jack_set_info_function(&jackPrint);
+        // JACK's own printers write information to stdout and errors to stderr; these keep
+        // the streams and stay installed after the probe.
+        jack_set_error_function(&KdLibraryPrinters::jackError);
+        jack_set_info_function(&KdLibraryPrinters::jackInfo);
 #endif
     }
     ~Quiet()
@@ -58,7 +63,7 @@ public:
 #ifdef KD_HAVE_ALSA
         snd_lib_error_set_handler(nullptr);
 #endif
-        libraryQuiet = false;
+        KdLibraryPrinters::setQuiet(false);
         std::cerr.rdbuf(saved_);
     }
     Quiet(const Quiet &) = delete;
@@ -73,6 +78,13 @@ private:
     std::streambuf *saved_;
 };
 
+} // namespace
+
+void KdLibraryPrinters::setQuiet(bool quiet) { libraryQuiet = quiet; }
+void KdLibraryPrinters::jackError(const char *text) { printLine(stderr, text); }
+void KdLibraryPrinters::jackInfo(const char *text) { printLine(stdout, text); }
+
+namespace {
 void errorCallback(RtMidiError::Type, const std::string &, void *user)
 {
     // May run on RtMidi's input thread: record only.

@@ -10,6 +10,7 @@
 #include "collections/WritePages.h"
 #include "collections/writesnd.h"
 #include "core/CoreWindowKit.h"
+#include "core/TextBound.h"
 #include "mainwindow/MBANK.h"
 #include "mainwindow/MainGrids.h"
 #include "keyboard/KeyPlay.h"
@@ -22,6 +23,7 @@
 #include "support/FakeViews.h"
 #include "support/SimSynth.h"
 #include "support/SimSynthHost.h"
+#include "support/TypeText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -381,6 +383,31 @@ TEST_F(CollectionWindowTest, RenamingInPlaceStoresTheNameAndEndsWithTheStoredOne
     bankEditor->setText("");
     QTest::keyClicks(bankEditor, "Renamed");
     EXPECT_EQ(FileH::MrC->BANK_NAME[2], "Renamed");
+}
+
+// The collection's file gives a bank name back under the name bound, so the bank's name
+// editor takes no more, whole characters only.
+TEST_F(CollectionWindowTest, BankNameStopsAtTheNameBoundAndReadsBackAsTyped)
+{
+    MirrSnd *w = open();
+    selectBank(w, 2);
+    MirraneBankListClass *b = w->PCON()->Combo_Bank();
+    b->DoubleClick();
+    ASSERT_TRUE(b->editing());
+    auto *editor = b->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("");
+    // 1 + 85 three-byte characters: exactly the bound; a two-byte one after it is refused.
+    const QString name = QLatin1Char('a') + QString(85, QChar(0x20AC));
+    ASSERT_EQ(name.toUtf8().size(), KdTextBound::NameBytes);
+    typeText(editor, name + QChar(0x00E9));
+    EXPECT_EQ(editor->text(), name);
+    EXPECT_EQ(FileH::MrC->BANK_NAME[2], name.toUtf8());
+
+    const QString path = prefsDir() + "named.kdc";
+    ASSERT_TRUE(FileH::MrC->PreSave_MIRRANE(path));
+    ASSERT_TRUE(FileH::MrC->PreLoad_MIRRANE(path));
+    EXPECT_EQ(FileH::MrC->BANK_NAME[2], name.toUtf8());
 }
 
 TEST_F(CollectionWindowTest, DropsTakeOnlyThisRunsTagsFromOtherPlaces)

@@ -8,6 +8,8 @@
 #include "collections/MirraneClass.h"
 #include "core/GlobalState.h"
 #include "core/Quit.h"
+#include "core/Settings.h"
+#include "core/TextBound.h"
 #include "keyboard/KeyRoute.h"
 #include "library/Vost_Functions_Module.h"
 #include "library/Vost_Lib_Module.h"
@@ -19,9 +21,11 @@
 #include "protocol/ProtocolFixture.h"
 #include "support/FakeMidiBackend.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TypeText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -194,6 +198,34 @@ TEST_F(WindowOpsTest, RenamedCategoryKeepsEveryLetterAndShowsItLiterally)
     EXPECT_EQ(A_____A::CatLabel[6], QStringLiteral("R&B <x>"));
     EXPECT_EQ(w->CatN(6)->text(), QStringLiteral("R&B <x>"));
     EXPECT_EQ(w->CatN(6)->textFormat(), Qt::PlainText);
+}
+
+// The settings file reads a category name back under the name bound, so the editor takes
+// no more: keys and a paste beyond it are refused whole characters at a time.
+TEST_F(WindowOpsTest, CategoryNameStopsAtTheNameBoundAndReadsBackAsTyped)
+{
+    QTest::mouseClick(w->CatN(6), Qt::LeftButton);
+    w->menuItem(QStringLiteral("mnuRenCat"))->trigger();
+    QLineEdit *e = w->EditCat();
+    ASSERT_TRUE(e->isVisible());
+    e->selectAll();
+    // 1 + 85 three-byte characters: exactly the bound.
+    const QString name = QLatin1Char('a') + QString(85, QChar(0x20AC));
+    ASSERT_EQ(name.toUtf8().size(), KdTextBound::NameBytes);
+    typeText(e, name.left(40));
+    QGuiApplication::clipboard()->setText(name.mid(40) + QChar(0x20AC) + QLatin1Char('x'));
+    QTest::keySequence(e, QKeySequence::Paste);
+    EXPECT_EQ(e->text(), name) << "the paste is cut at the bound";
+    typeText(e, QStringLiteral("x") + QChar(0x00E9));
+    EXPECT_EQ(e->text(), name) << "keys beyond the bound are refused";
+    w->PrgGrid()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(A_____A::CatLabel[6], name);
+
+    ASSERT_TRUE(Additions_Module::ReadWriteIni(QStringLiteral("W")));
+    A_____A::CatLabel[6].clear();
+    Additions_Module::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(A_____A::CatLabel[6], name);
 }
 
 TEST_F(WindowOpsTest, DragsAndDropsMoveCopyAndRefuseOutsideText)

@@ -1,0 +1,73 @@
+// A line editor held to a bound in bytes of UTF-8: a key that would pass it is refused, a
+// paste keeps what fits, and a character is kept or left out whole, a surrogate pair too.
+#include "core/Utf8BoundValidator.h"
+#include "support/TypeText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+// Bytes of UTF-8: "é" 2, "€" 3, the emoji 4 (two UTF-16 units).
+const QString e2 = QString::fromUtf8("\u00E9"), e3 = QString::fromUtf8("\u20AC"), e4 = QString::fromUtf8("\U0001F600");
+
+TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeCharacters)
+{
+    enum Action { Type, Paste };
+    struct Case {
+        const char *what;
+        QString start;
+        int cursor;
+        Action action;
+        QString input;
+        QString text;
+        int cursorAfter;
+    } cases[] = {
+        {"keys up to the bound, then none", "abcdef", 6, Type, "gh" + e2 + "i", "abcdefgh", 8},
+        {"a two-byte key one byte short", "abcdefg", 7, Type, e2, "abcdefg", 7},
+        {"a three-byte key two bytes short, then one that fits", "abcdef", 6, Type, e3 + "x", "abcdefx", 7},
+        {"a four-byte key three bytes short", "abcde", 5, Type, e4, "abcde", 5},
+        {"a four-byte key exactly filling", "abcd", 4, Type, e4 + e4, "abcd" + e4, 6},
+        {"a key inside a full text", "abcdefgh", 2, Type, "x", "abcdefgh", 2},
+        {"a key inside, room for it", "abcdef", 2, Type, e2 + "x", "ab" + e2 + "cdef", 3},
+        {"a paste at the end keeps its start", "ab", 2, Paste, e2 + e2 + e2 + e2, "ab" + e2 + e2 + e2, 5},
+        {"a paste inside keeps its start and the text after it", "abcd", 2, Paste, e3 + e3, "ab" + e3 + "cd", 3},
+        {"a paste of pairs is never split", "abc", 3, Paste, e4 + e4, "abc" + e4, 5},
+        {"a paste into a full text adds nothing", "abcdefgh", 8, Paste, "xyz", "abcdefgh", 8},
+        {"a paste that fits", "a", 1, Paste, e3 + "b", "a" + e3 + "b", 3},
+    };
+    for (const Case &c : cases) {
+        QLineEdit e;
+        e.setValidator(new Utf8BoundValidator(8, &e));
+        e.setText(c.start);
+        e.setCursorPosition(c.cursor);
+        if (c.action == Type) {
+            typeText(&e, c.input);
+        } else {
+            QGuiApplication::clipboard()->setText(c.input);
+            QTest::keySequence(&e, QKeySequence::Paste);
+        }
+        EXPECT_EQ(e.text(), c.text) << c.what;
+        EXPECT_EQ(e.cursorPosition(), c.cursorAfter) << c.what;
+        EXPECT_LE(e.text().toUtf8().size(), 8) << c.what;
+    }
+}
+
+TEST(Utf8BoundValidator, ATooLongTextKeepsItsFirstWholeCharacters)
+{
+    QLineEdit e;
+    e.setValidator(new Utf8BoundValidator(8, &e));
+    e.setText(e3 + e3 + e3);
+    EXPECT_EQ(e.text(), e3 + e3);
+    e.setText("abcdefg" + e4);
+    EXPECT_EQ(e.text(), "abcdefg");
+
+    // Checked with the cursor before more than the bound: the end goes, the cursor stays.
+    QString text = "a" + e4 + e4 + "b";
+    int pos = 1;
+    EXPECT_EQ(e.validator()->validate(text, pos), QValidator::Acceptable);
+    EXPECT_EQ(text, "a" + e4);
+    EXPECT_EQ(pos, 1);
+}
+} // namespace
