@@ -4,11 +4,13 @@
 #include "app/Wiring.h"
 
 #include "collections/MirraneClass.h"
+#include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/MenuBarApp.h"
+#include "core/Paths.h"
 #include "core/NoteNames.h"
 #include "core/SelectKD.h"
 #include "core/Settings.h"
@@ -68,8 +70,17 @@ std::vector<App::Step> App::startupSteps()
              Midi_Module::settingsUnread().mark();
          }},
         {QStringLiteral("MacX"), [] { ZZZZA::MacX = true; }},
-        // What interrupted saves left beside the program's own files, before anything reads them.
-        {QStringLiteral("Leftovers"), [] { KD_DataFiles::removeInterruptedWrites(); }},
+        // What interrupted saves of the program's own files left beside them, before anything
+        // reads them: the settings files, the working bank, the collection file and the copies
+        // of damaged ones. Temporary files of live saves (another copy of the program's) stay.
+        {QStringLiteral("Leftovers"), [] {
+             QStringList files{Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
+                               Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel)};
+             for (const QString &data : {Additions_Module::Path_EditorData(), MirraneClass::Path_MirraneData()})
+                 if (!data.isEmpty())
+                     files << data << KD_DataFiles::copyPaths(data);
+             AtomicFile::removeLeftovers(files);
+         }},
         {QStringLiteral("FillUserBank"),
          [] {
              for (int i = 0; i <= 99; ++i)

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -64,6 +65,8 @@ void SessionEnd::readSignal()
 void SessionEnd::saveAndExit()
 {
     signalled = 1;   // from here a signal ends the program at once
-    Migration_Module::SaveAll();
+    for (const QString &file : Migration_Module::SaveAll())
+        std::fprintf(stderr, "Kestle Dorran Editor: could not save %s at the session's end.\n", qPrintable(file));
+    std::fflush(stderr);
     QCoreApplication::exit(0);
 }

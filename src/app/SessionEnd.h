@@ -15,7 +15,8 @@ class SessionEnd : public QObject {
 public:
     // Installs the signal handlers and the commit-data answer for app (once per run).
     static void install(QGuiApplication *app);
-    // Saves without asking and leaves the event loop; what failed is lost with the session.
+    // Saves without asking and leaves the event loop. No window is left to tell of a save
+    // that failed: each is named in a line on the terminal (stderr).
     static void saveAndExit();
 
 private:

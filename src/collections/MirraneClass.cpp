@@ -80,7 +80,7 @@ void MirraneClass::Constructor()
     if (path.isEmpty() || !info.exists() || (info.isFile() && info.size() == 0))
         return;
     // Kept before the quit's save can replace it, and the user is told once.
-    const QString copy = KD_DataFiles::keepDamagedCopy(path);
+    const QString copy = KD_DataFiles::keepDamagedCopy(path, FileH::MaxBinaryFile);
     keepDataFile_ = copy.isEmpty();
     const QString eol = QRN_FileM_Module::EOLText();
     const QString lead = QStringLiteral("The saved bank collection could not be read; it starts again with one bank of initialized presets.");

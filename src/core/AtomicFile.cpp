@@ -1,12 +1,22 @@
 #include "core/AtomicFile.h"
 
+#include "core/TextBound.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <new>
+#include <thread>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -15,14 +25,29 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#if defined(Q_OS_LINUX)
+#include <sys/vfs.h>
+#else
+#include <sys/mount.h>
+#include <sys/param.h>
+#endif
 #endif
 
 namespace AtomicFile {
 namespace {
-// "<target's name>~kdsave.<process id>-<count>", the two numbers in base 36.
+// What follows the mark: the process id and a count, both 32-bit at most, in base 36
+// ("1z141z3" is the largest), joined by "-".
+constexpr int LongestSuffix = int(sizeof(TemporaryMark) - 1) + 7 + 1 + 7;
+// The hash that ends a shortened name: "~" and eight hex digits.
+constexpr int HashTail = 9;
+
 const QRegularExpression &markedName()
 {
     static const QRegularExpression re(QRegularExpression::anchoredPattern(
@@ -40,18 +65,168 @@ QString finalPath(const QString &path)
     return info.isSymbolicLink() ? path : info.filePath();
 }
 
-// Creates a temporary file of the writer's own beside target, open for writing, unbuffered
-// so a short write is seen at once. Created exclusively: an existing name (another
-// process's write, a leftover, a planted link) is never opened, the next count is tried.
+// The longest file name, in bytes, the file system of folder takes.
+qsizetype longestName(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return 255;
+#else
+    const long n = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return n > 0 ? std::min<qsizetype>(n, 255) : 255;
+#endif
+}
+
+// What comes before the mark in the names of name's temporary files in folder: the name
+// itself when the whole fits the folder's limit, else its first bytes and a hash of it.
+QString stemFor(const QString &folder, const QString &name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    const qsizetype room = std::max<qsizetype>(longestName(folder) - LongestSuffix, 2 * HashTail);
+    if (encoded.size() <= room)
+        return name;
+    const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(HashTail - 1);
+    return QFile::decodeName(KdTextBound::cutUtf8(encoded, room - HashTail).toByteArray()) + QLatin1Char('~')
+           + QString::fromLatin1(hash);
+}
+
+// The marked regular files in folder, each with what comes before its mark.
+QList<std::pair<QString, QString>> marked(const QString &folder)
+{
+    QList<std::pair<QString, QString>> out;
+    const QString filter = QLatin1Char('*') + QLatin1String(TemporaryMark) + QLatin1Char('*');
+    for (const QFileInfo &fi : QDir(folder).entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = markedName().match(fi.fileName());
+        if (fi.isFile() && !fi.isSymLink() && m.hasMatch())
+            out.append({fi.absoluteFilePath(), m.captured(1)});
+    }
+    return out;
+}
+
+#ifndef Q_OS_WIN
+// Whether the locks of the file system holding fd reach every process that may write there:
+// not on network file systems (another machine may write and its locks may not arrive) nor
+// on user-space ones (which may be either).
+bool locksShared(int fd)
+{
+#if defined(Q_OS_LINUX)
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<std::uint32_t>(fs.f_type)) {
+    case 0x6969u:       // NFS
+    case 0x517Bu:       // SMB
+    case 0xFF534D42u:   // CIFS
+    case 0xFE534D42u:   // SMB2
+    case 0x564Cu:       // NCP
+    case 0x73757245u:   // Coda
+    case 0x5346414Fu:   // AFS
+    case 0x6B414653u:   // kAFS
+    case 0x00C36400u:   // Ceph
+    case 0x01021997u:   // 9P
+    case 0x01161970u:   // GFS2
+    case 0x7461636Fu:   // OCFS2
+    case 0x0BD00BD0u:   // Lustre
+    case 0x65735546u:   // FUSE
+        return false;
+    default:
+        return true;
+    }
+#else
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 && (fs.f_flags & MNT_LOCAL) != 0;
+#endif
+}
+
+// Removes the temporary file at path when it is a leftover: its lock is tried without
+// waiting and, while held, the name is checked to be still this file (a write that just
+// ended has renamed it away) before it goes.
+bool removeIfLeftover(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before {};
+    if (::lstat(native.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+        return false;
+    int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st = before;
+    LockState lock = LockState::Unsupported;
+    bool shared = false;
+    if (fd >= 0) {
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            lock = LockState::Free;
+        else if (errno == EWOULDBLOCK)
+            lock = LockState::Held;
+        shared = locksShared(fd);
+    }
+    const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime);
+    bool removed = false;
+    struct stat now {};
+    if (isLeftover(lock, shared, age) && ::lstat(native.constData(), &now) == 0 && now.st_dev == st.st_dev
+        && now.st_ino == st.st_ino)
+        removed = ::unlink(native.constData()) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return removed;
+}
+
+// Takes the lock of a temporary file just made. A clean-up may have taken it first: it then
+// removes the file, or lets go of it at once; false when the file is no longer there under
+// its name. A file system without locks leaves the file unlocked (its clean-ups go by age).
+bool lockNew(QFile &file)
+{
+    const int fd = file.handle();
+    for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (tries == 1000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct stat st {}, named {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0
+           && named.st_ino == st.st_ino && named.st_dev == st.st_dev;
+}
+#else
+bool removeIfLeftover(const QString &path)
+{
+    // A file another process has open cannot be removed here, and no lock is tried.
+    const qint64 age = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
+    return isLeftover(LockState::Unsupported, false, age) && QFile::remove(path);
+}
+
+bool lockNew(QFile &) { return true; }
+#endif
+
+// Gives up a temporary file of this write: removed under its name, then closed.
+void discard(QFile &file)
+{
+    QFile::remove(file.fileName());
+    file.close();
+}
+
+// Creates a temporary file of the writer's own beside target, open for writing and locked,
+// unbuffered so a short write is seen at once. Created exclusively: an existing name
+// (another process's write, a leftover, a planted link) is never opened, the next count is
+// tried.
 bool createTemporary(const QString &target, QFile &file)
 {
     static std::atomic<quint32> count{0};
-    const QString stem = target + QLatin1String(TemporaryMark) + QString::number(QCoreApplication::applicationPid(), 36)
+    const QString stem = temporaryPrefix(target) + QString::number(quint32(QCoreApplication::applicationPid()), 36)
                          + QLatin1Char('-');
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.setFileName(stem + QString::number(++count, 36));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (lockNew(file))
+                return true;
+            discard(file);
+            continue;
+        }
         if (!QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
             return false;   // not a name clash: the folder is not writable, or the disk is full
     }
@@ -75,17 +250,19 @@ bool syncFile(QFile &file)
 #endif
 }
 
-// Puts from in to's place in one step, replacing what is there. QFile::rename does not
-// replace an existing file, so the platform's own renaming is used.
-bool replaceWith(const QString &from, const QString &to)
+// Puts the temporary file in target's place in one step, replacing what is there. The file
+// stays open and locked through the rename where the system allows it, so no clean-up can
+// take it between the two; Windows renames only a closed file.
+bool replaceWith(QFile &temporary, const QString &target)
 {
 #ifdef Q_OS_WIN
-    return ::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+    temporary.close();
+    return ::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary.fileName()).utf16()),
+                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
            != 0;
 #else
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return ::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) == 0;
 #endif
 }
 
@@ -103,42 +280,89 @@ void syncFolderOf(const QString &path)
 #endif
 }
 
-// The marked regular files in folder; only those written for the file named forName when
-// it is given.
-QStringList marked(const QString &folder, const QString &forName)
+// What the file at target is before it is replaced: whether it may be written through, and
+// the mode bits it keeps.
+struct Existing {
+    bool exists = false;
+    bool writable = false;   // a regular file the file system lets this user write
+#ifdef Q_OS_WIN
+    QFileDevice::Permissions permissions;
+#else
+    mode_t mode = 0;
+#endif
+};
+
+Existing existingAt(const QString &target)
 {
-    QStringList out;
-    if (folder.isEmpty())
-        return out;
-    const QString filter = QLatin1Char('*') + QLatin1String(TemporaryMark) + QLatin1Char('*');
-    for (const QFileInfo &fi : QDir(folder).entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch m = markedName().match(fi.fileName());
-        if (fi.isFile() && !fi.isSymLink() && m.hasMatch() && (forName.isEmpty() || m.captured(1) == forName))
-            out << fi.absoluteFilePath();
-    }
-    return out;
+    Existing e;
+#ifdef Q_OS_WIN
+    const QFileInfo info(target);
+    e.exists = info.exists();
+    e.writable = info.isFile() && info.isWritable();
+    e.permissions = info.permissions();
+#else
+    const QByteArray native = QFile::encodeName(target);
+    struct stat st {};
+    e.exists = ::stat(native.constData(), &st) == 0;
+    e.writable = e.exists && S_ISREG(st.st_mode) && ::access(native.constData(), W_OK) == 0;
+    e.mode = st.st_mode & 07777;
+#endif
+    return e;
+}
+
+// The temporary file takes the replaced file's mode: given only now, once it is written, so
+// a mode without the owner's write bit never stands in the writer's way.
+bool keepMode(QFile &temporary, const Existing &e)
+{
+    if (!e.exists)
+        return true;
+#ifdef Q_OS_WIN
+    return temporary.setPermissions(e.permissions);
+#else
+    return ::fchmod(temporary.handle(), e.mode) == 0;
+#endif
 }
 } // namespace
+
+bool isLeftover(LockState lock, bool locksShared, qint64 ageSeconds)
+{
+    switch (lock) {
+    case LockState::Held:
+        return false;
+    case LockState::Free:
+        return locksShared || ageSeconds >= StaleAfterSeconds;
+    case LockState::Unsupported:
+        return ageSeconds >= StaleAfterSeconds;
+    }
+    return false;
+}
+
+QString temporaryPrefix(const QString &path)
+{
+    const QFileInfo target(finalPath(path));
+    const QString folder = target.absolutePath();
+    return folder + QLatin1Char('/') + stemFor(folder, target.fileName()) + QLatin1String(TemporaryMark);
+}
 
 bool write(const QString &path, const QByteArray &content)
 {
     if (path.isEmpty())
         return false;
     const QString target = finalPath(path);
-    const QFileInfo existing(target);
-    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+    const Existing existing = existingAt(target);
+    if (existing.exists && !existing.writable)
         return false;
+    removeLeftovers({target});
     QFile temporary;
     if (!createTemporary(target, temporary))
         return false;
-    bool ok = (!existing.exists() || temporary.setPermissions(existing.permissions()))
-              && temporary.write(content) == content.size() && syncFile(temporary);
-    temporary.close();
-    ok = ok && temporary.error() == QFileDevice::NoError && replaceWith(temporary.fileName(), target);
+    const bool ok = temporary.write(content) == content.size() && keepMode(temporary, existing) && syncFile(temporary)
+                    && temporary.error() == QFileDevice::NoError && replaceWith(temporary, target);
     if (!ok) {
-        QFile::remove(temporary.fileName());
+        discard(temporary);
         return false;
     }
+    temporary.close();
     syncFolderOf(target);
     return true;
 }
@@ -156,7 +380,12 @@ std::optional<QByteArray> read(const QString &path, qint64 maxSize, const std::f
     if (beforeRead)
         beforeRead(path);
     // One buffer of the size taken after opening, read into directly: no second copy.
-    QByteArray bytes(size, Qt::Uninitialized);
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(size, Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
     for (qint64 got = 0; got < size;) {
         const qint64 n = file.read(bytes.data() + got, size - got);
         if (n <= 0)
@@ -174,14 +403,70 @@ QString writeFailedText(const QString &path)
     return QStringLiteral("Could not write file:\n") + path;
 }
 
+bool keepUnder(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    const auto native = [](const QString &p) { return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(p).utf16()); };
+    if (::CreateHardLinkW(native(to), native(from), nullptr))
+        return true;
+    if (::GetLastError() == ERROR_ALREADY_EXISTS)
+        return false;
+    // Without MOVEFILE_REPLACE_EXISTING an existing name makes the move fail.
+    return ::MoveFileExW(native(from), native(to), MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::link(f.constData(), t.constData()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // A file system without hard links: renamed, never over anything.
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#elif defined(RENAME_EXCL)
+    if (::renamex_np(f.constData(), t.constData(), RENAME_EXCL) == 0)
+        return true;
+    if (errno != ENOTSUP)
+        return false;
+#endif
+    struct stat st {};
+    return ::lstat(t.constData(), &st) != 0 && errno == ENOENT && ::rename(f.constData(), t.constData()) == 0;
+#endif
+}
+
 QStringList leftoversOf(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const QFileInfo target(path);
-    return marked(target.absolutePath(), target.fileName());
+    const QFileInfo target(finalPath(path));
+    const QString folder = target.absolutePath();
+    const QString stem = stemFor(folder, target.fileName());
+    QStringList out;
+    for (const auto &[file, before] : marked(folder))
+        if (before == stem)
+            out << file;
+    return out;
 }
 
-QStringList leftoversIn(const QString &folder) { return marked(folder, QString()); }
+int removeLeftovers(const QStringList &paths)
+{
+    // One listing a folder, whatever number of the files lie in it.
+    QHash<QString, QSet<QString>> stems;
+    for (const QString &p : paths) {
+        if (p.isEmpty())
+            continue;
+        const QFileInfo target(finalPath(p));
+        const QString folder = target.absolutePath();
+        stems[folder].insert(stemFor(folder, target.fileName()));
+    }
+    int removed = 0;
+    for (auto it = stems.cbegin(); it != stems.cend(); ++it)
+        for (const auto &[file, before] : marked(it.key()))
+            if (it.value().contains(before) && removeIfLeftover(file))
+                ++removed;
+    return removed;
+}
 
 } // namespace AtomicFile

@@ -7,35 +7,61 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace AtomicFile {
 // Writes content as the whole file; false when anything failed (old file untouched, the
 // temporary file removed). A path holding anything but a regular file (a FIFO, a device, a
-// folder) or a file that may not be written is not written through: false. A link is
-// followed and its target replaced. A new file gets the mode a plain file creation gives;
-// a replaced file keeps its permissions. After the rename the folder is synced, so the new
-// name survives a power loss.
+// folder) or a file the file system does not let this user write is not written through:
+// false. A link is followed and its target replaced. A new file gets the mode a plain file
+// creation gives; a replaced file keeps exactly its mode bits. After the rename the folder
+// is synced, so the new name survives a power loss. Before writing, what interrupted
+// writes of the same file left beside it is cleared (removeLeftovers).
 bool write(const QString &path, const QByteArray &content);
 // Reads the whole file straight into one buffer of its size; nullopt when it does not exist,
 // is not a regular file (checked before opening: a FIFO would block in open()), is larger
-// than maxSize, cannot be read, or changed its size during the read (another program
-// shortening or extending it), so such a file reads as an unreadable one. beforeRead, when
-// given, runs between taking the size and reading, with the path (a seam for tests).
-std::optional<QByteArray> read(const QString &path, qint64 maxSize = std::numeric_limits<qint64>::max(),
+// than maxSize (the largest file of its kind the caller can use), cannot be read, needs a
+// buffer that cannot be had, or changed its size during the read (another program shortening
+// or extending it), so such a file reads as an unreadable one. beforeRead, when given, runs
+// between taking the size and reading, with the path (a seam for tests).
+std::optional<QByteArray> read(const QString &path, qint64 maxSize,
                                const std::function<void(const QString &)> &beforeRead = nullptr);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
+// Gives the file at from the name to as well, without reading or copying it: a second name
+// (a hard link) where the file system has them, else from is renamed to to. Nothing at to is
+// ever replaced. False when anything is at to, or neither worked.
+bool keepUnder(const QString &from, const QString &to);
 
-// The writer's temporary files are named: the target's file name, TemporaryMark, then the
-// writing process's id and a count, both as small base-36 digits joined by "-"
-// ("vostkd.dat~kdsave.1f3k-2"). No other program writes that mark, so a file carrying it is
-// what an interrupted write left.
+// Every temporary file of a write of path is named temporaryPrefix(path) followed by the
+// writing process's id and a count, both in base 36, joined by "-"
+// ("…/vostkd.dat~kdsave.1f3k-2"). The prefix is the final target's folder, its file name
+// and TemporaryMark; a file name too long for the whole to fit the folder's limit on name
+// length is shortened, at a character's edge, to its first bytes, "~" and eight hex digits
+// of a hash of the whole name. While its write runs the writer holds an exclusive lock on
+// the temporary file, so any copy of the program can tell a live write from a leftover.
 inline constexpr char TemporaryMark[] = "~kdsave.";
-// The regular files an interrupted write of path may have left beside it.
+QString temporaryPrefix(const QString &path);
+// The regular files named as temporary files of writes of path beside its final target,
+// whether their writers are at work or not.
 QStringList leftoversOf(const QString &path);
-// Every regular file carrying the mark in folder, whatever file it was written for; none
-// for an empty folder path.
-QStringList leftoversIn(const QString &folder);
+
+// Removes what interrupted writes of each of the files at paths left beside its final target:
+// a regular file named with its prefix and a process id and count, whose writer is no longer
+// at work. On a local file system that is certain once nobody holds the file's lock (locks
+// end with their process, however it ended). Where locks do not reach every writer (a
+// network or user-space file system, which other machines may share, or one without locks)
+// the file must also be older than StaleAfterSeconds. Returns how many were removed.
+int removeLeftovers(const QStringList &paths);
+// An hour: the largest file the program writes (a full library, 64 MB) takes well under
+// that on the slowest disk or share it would be kept on, and the margin covers clocks of
+// machines sharing a folder that are minutes apart.
+inline constexpr qint64 StaleAfterSeconds = 3600;
+
+// Whether a temporary file is a leftover, given what was found: the state of its lock
+// (Unsupported: the file system takes no locks, or the file could not be opened to try),
+// whether the file system's locks reach every writer (a local file system), and the
+// seconds since its last change (negative for a clock ahead of this one's).
+enum class LockState { Held, Free, Unsupported };
+bool isLeftover(LockState lock, bool locksShared, qint64 ageSeconds);
 }

@@ -1,56 +1,65 @@
 #include "core/DamagedFile.h"
 
 #include "core/AtomicFile.h"
-#include "core/Paths.h"
-#include "core/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace KD_DataFiles {
 namespace {
-// path + ".damaged", or, when an earlier damaged copy with other content is there, the
-// first free ".damaged.2", ".damaged.3", …, so no earlier copy is lost.
-QString copyPathFor(const QString &path, const std::optional<QByteArray> &bytes)
+// Two names of one file.
+bool sameFile(const QFileInfo &a, const QFileInfo &b)
 {
-    const QString base = path + QStringLiteral(".damaged");
-    for (int n = 1; n <= 99; ++n) {
-        const QString candidate = n == 1 ? base : base + QLatin1Char('.') + QString::number(n);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-        if (bytes && AtomicFile::read(candidate) == bytes)
-            return candidate;   // this very copy was kept before
-    }
-    return QString();
+#ifdef Q_OS_WIN
+    return a.canonicalFilePath() == b.canonicalFilePath();
+#else
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a.filePath()).constData(), &sa) == 0
+           && ::stat(QFile::encodeName(b.filePath()).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#endif
 }
 } // namespace
 
-QString keepDamagedCopy(const QString &path)
+QStringList copyPaths(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    QStringList out{base};
+    for (int n = 2; n <= 99; ++n)
+        out << base + QLatin1Char('.') + QString::number(n);
+    return out;
+}
+
+QString keepDamagedCopy(const QString &path, qint64 maxSize)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
-    const QString copy = copyPathFor(path, bytes);
-    if (copy.isEmpty())
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, maxSize);
+    if (!bytes) {
+        // Too large or unreadable: kept under the first free name, never read or copied.
+        const QFileInfo file(path);
+        for (const QString &candidate : copyPaths(path)) {
+            const QFileInfo existing(candidate);
+            if (existing.exists() && existing.isFile() && !existing.isSymLink() && sameFile(file, existing))
+                return candidate;   // this very file was kept before
+            if (AtomicFile::keepUnder(path, candidate))
+                return candidate;
+            if (!existing.exists() && !existing.isSymLink())
+                return QString();   // not a name clash: the file system refused
+        }
         return QString();
-    if (bytes)
-        return AtomicFile::write(copy, *bytes) ? copy : QString();
-    // Unreadable through a plain read: let the file system try a copy of its own.
-    return QFile::copy(path, copy) ? copy : QString();
-}
-
-int removeInterruptedWrites()
-{
-    // The program's folder is its own: every marked file in it goes, whatever it was written
-    // for (the working bank, the collection file, a damaged file's copy). The settings files
-    // lie in the shared Preferences folder, where only their own temporary files are taken.
-    QStringList found = AtomicFile::leftoversIn(Additions_Module::Path_Pref_Folder());
-    for (int channel : {Additions_Module::MainSettingsChannel, Additions_Module::MidiSettingsChannel})
-        found += AtomicFile::leftoversOf(Additions_Module::settingsFilePath(channel));
-    int removed = 0;
-    for (const QString &f : found)
-        removed += QFile::remove(f) ? 1 : 0;
-    return removed;
+    }
+    for (const QString &candidate : copyPaths(path)) {
+        const QFileInfo existing(candidate);
+        if (!existing.exists())
+            return AtomicFile::write(candidate, *bytes) ? candidate : QString();
+        if (existing.isFile() && existing.size() == bytes->size() && AtomicFile::read(candidate, bytes->size()) == bytes)
+            return candidate;   // this very copy was kept before
+    }
+    return QString();
 }
 } // namespace KD_DataFiles

@@ -4,16 +4,19 @@
 // this one routine, so a damaged file is never silently replaced.
 
 #include <QString>
+#include <QStringList>
 
 namespace KD_DataFiles {
-// Copies the file at path to path + ".damaged" (atomically). An earlier damaged copy with
-// other content is kept: the new copy then goes to the first free ".damaged.2", ".damaged.3"….
-// Returns the copy's path, or an empty string when there was nothing to copy or the copy
-// could not be written.
-QString keepDamagedCopy(const QString &path);
+// Keeps the file at path under path + ".damaged". An earlier damaged copy with other content
+// is kept: the new copy then goes to the first free ".damaged.2", ".damaged.3"…. A file of
+// at most maxSize bytes (the largest the file's kind can be) that can be read is copied
+// (atomically). A larger one, or one that cannot be read, is neither read nor copied: it gets
+// the copy's name as a second name (AtomicFile::keepUnder; renamed where the file system has
+// no second names), so it costs nothing on the disk and the next save, which replaces the
+// file by a new one, leaves it under that name. Returns the copy's path, or an empty string
+// when there was nothing to keep or it could not be kept (the file then stays as it was).
+QString keepDamagedCopy(const QString &path, qint64 maxSize);
 
-// Start-up: removes the temporary files interrupted atomic writes left: every one in the
-// program's folder, and those of the two settings files beside them; returns how many were
-// removed. Nothing without the writer's mark is touched.
-int removeInterruptedWrites();
+// The names keepDamagedCopy may give copies of path, in the order it tries them.
+QStringList copyPaths(const QString &path);
 }

@@ -6,6 +6,10 @@
 #include <vector>
 
 namespace {
+// The resources are factory banks of 17 kB and operating-system images; at MIDI's 3,125
+// bytes a second 16 MiB would take an hour and a half to send, far beyond any image.
+constexpr qint64 MaxResourceSize = 16LL * 1024 * 1024;
+
 std::vector<TextResource *> &all()
 {
     static std::vector<TextResource *> v;
@@ -21,7 +25,7 @@ const QByteArray &TextResource::get()
     const QString folder = KD_Paths::resourcesFolder();
     if (folder.isEmpty())
         return permaText;
-    if (auto content = AtomicFile::read(folder + fileName_))
+    if (auto content = AtomicFile::read(folder + fileName_, MaxResourceSize))
         permaText = *content;
     return permaText;
 }

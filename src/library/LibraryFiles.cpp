@@ -56,7 +56,7 @@ bool Save_MR_Vost(const QString &path)
 
 bool Load_Vost_File(const QString &path)
 {
-    const BankFormat::BankParse bank = BankFormat::parseBankFile(QRN_FileM_Module::Load_File(path));
+    const BankFormat::BankParse bank = BankFormat::parseBankFile(QRN_FileM_Module::Load_File(path, MaxPresetFileSize));
     if (!bank.images) {
         if (bank.fault == BankFormat::Fault::DamagedImages)
             MainWindowView::current().setStatus(QStringLiteral(" Not loaded, its preset data is damaged: ") + path);
@@ -101,7 +101,7 @@ bool Save_VostTop(const QString &path)
 
 bool Load_VostLib_File(const QString &path)
 {
-    const LibraryFormat::LibraryParse file = LibraryFormat::parseLibraryFile(QRN_FileM_Module::Load_File(path));
+    const LibraryFormat::LibraryParse file = LibraryFormat::parseLibraryFile(QRN_FileM_Module::Load_File(path, MaxPresetFileSize));
     if (!file.entries)
         return false;
     const int current = static_cast<int>(A_____A::Cur_Cat);

@@ -6,6 +6,7 @@
 
 #include "library/BankFormat.h"
 #include "library/LibraryFormat.h"
+#include "library/Vost_Lib_Module.h"
 #include "protocol/Vost_Prog.h"
 
 #include <QByteArray>
@@ -26,6 +27,13 @@ QByteArray bankBody(Get slot);
 namespace ZZZZA {
 inline const QByteArray &BankMarker = BankFormat::Marker;
 inline const QByteArray &LibraryMarker = LibraryFormat::Marker;
+
+// The largest bank or library file the readers take whole: the library marker and a record
+// for every place of every category (64,006,412 bytes); a larger one could not be held. The
+// library reader takes bank files too, and both readers skip bytes before the marker, so
+// one bound serves both.
+inline constexpr qint64 MaxPresetFileSize =
+    12 + qint64(Vost_Lib_Module::Categories) * Vost_Lib_Module::Capacity * KD_Image::RecordSize;
 
 // Bank file of the user bank (kind 14) and of the Mirrane bank shown (kind 114).
 bool Save_Vost(const QString &path);

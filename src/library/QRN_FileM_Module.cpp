@@ -85,7 +85,7 @@ bool Set_FileDial(FileDialogKind kind, int direction, const QString &suggestedNa
         FILEMANData.clear();
         if (!Show_MeOpen(1, *type, QString()))
             return false;
-        FILEMANData = Load_File(FILEMANFileName);
+        FILEMANData = Load_File(FILEMANFileName, ZZZZA::MaxPresetFileSize);
         return true;
     }
     return false;
@@ -137,7 +137,7 @@ bool Load_File_As(FileDialogKind kind, const QString &suggestedName)
     return false;
 }
 
-QByteArray Load_File(const QString &path)
+QByteArray Load_File(const QString &path, qint64 maxSize)
 {
     if (path.isEmpty())
         return QByteArray();
@@ -145,7 +145,7 @@ QByteArray Load_File(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0)
         return QByteArray();
-    if (auto content = AtomicFile::read(path))
+    if (auto content = AtomicFile::read(path, maxSize))
         return *content;
     return QByteArray();
 }

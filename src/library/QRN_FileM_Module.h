@@ -53,8 +53,9 @@ bool Show_MeOpen(int direction, const KD_FileType &type, const QString &suggeste
 // Appends defaultExt unless the path already ends in it (any case).
 QString withDefaultExtension(const QString &path, const QString &defaultExt);
 
-// The whole file as bytes; empty when it is missing, empty, not a regular file or unreadable.
-QByteArray Load_File(const QString &path);
+// The whole file as bytes; empty when it is missing, empty, not a regular file, larger than
+// maxSize (the largest file of its kind) or unreadable.
+QByteArray Load_File(const QString &path, qint64 maxSize);
 // AtomicFile::write under the name the file commands use.
 bool Save_File(const QString &path, const QByteArray &bytes);
 

@@ -89,7 +89,7 @@ void PreLoad_Vost()
     const QString path = Additions_Module::Path_EditorData();
     const QByteArray def = Vost_Functions_Module::Initial_PNL();
     const bool exists = !path.isEmpty() && QFileInfo::exists(path);
-    const BankFormat::WorkingBankParse bank = BankFormat::parseWorkingBank(QRN_FileM_Module::Load_File(path));
+    const BankFormat::WorkingBankParse bank = BankFormat::parseWorkingBank(QRN_FileM_Module::Load_File(path, KD_Image::BankBody));
     // A missing file is a first start; an existing one that is not read whole is damaged.
     const bool damaged = exists && !bank.error.isEmpty();
     for (int n = 0; n <= 99; ++n) {
@@ -105,7 +105,7 @@ void PreLoad_Vost()
     if (!damaged)
         return;
     // Kept before the quit's save can replace it, and the user is told once.
-    const QString copy = KD_DataFiles::keepDamagedCopy(path);
+    const QString copy = KD_DataFiles::keepDamagedCopy(path, KD_Image::BankBody);
     keepDamagedFile = copy.isEmpty();
     const QString eol = QRN_FileM_Module::EOLText();
     if (!copy.isEmpty())

@@ -35,9 +35,10 @@ const auto *const privatePrefs = ::testing::AddGlobalTestEnvironment(new Private
 
 // Starts the child in mode (with the further arguments more) and waits for a line starting
 // with waitFor; false when it did not come.
-bool startChild(QProcess &p, const QString &mode, const QString &waitFor, const QStringList &more = {})
+bool startChild(QProcess &p, const QString &mode, const QString &waitFor, const QStringList &more = {},
+                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setProcessChannelMode(channels);
     p.start(QStringLiteral(KD_SESSION_CHILD), QStringList{mode} + more);
     if (!p.waitForStarted(StartMs))
         return false;
@@ -77,7 +78,7 @@ QString runStart()
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QByteArray readAll(const QString &path) { return AtomicFile::read(path).value_or(QByteArray()); }
+QByteArray readAll(const QString &path) { return AtomicFile::read(path, 64 * 1024 * 1024).value_or(QByteArray()); }
 } // namespace
 
 TEST(SessionEndChild, EachEndingSignalSavesTheEditedWorkingBank)
@@ -102,6 +103,48 @@ TEST(SessionEndChild, EachEndingSignalSavesTheEditedWorkingBank)
         EXPECT_EQ(slot.name().trimmed(), QStringLiteral("EDITED"));
         EXPECT_TRUE(AtomicFile::leftoversOf(bank).isEmpty());
     }
+}
+
+// A save that fails at a session's end has no window left to tell: the terminal is told,
+// a line for each file.
+TEST(SessionEndChild, ASaveThatFailsAtTheSessionsEndIsNamedOnStderr)
+{
+    const QString bank = Additions_Module::Path_EditorData();
+    QFile::remove(bank);
+    QProcess p;
+    ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::SeparateChannels));
+    // A folder where the working bank belongs: its save fails.
+    QFile::remove(bank);
+    ASSERT_TRUE(QDir().mkpath(bank));
+    ::kill(pid_t(p.processId()), SIGTERM);
+    const bool ended = p.waitForFinished(StartMs);
+    stop(p);
+    QDir(bank).removeRecursively();
+    ASSERT_TRUE(ended) << "the child did not end after the signal";
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("Kestle Dorran Editor: could not save vostkd.dat at the session's end.\n")))
+        << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("could not save vostkd.ini"))) << qPrintable(err);
+}
+
+// A second copy of the program starting while the first one saves leaves the first one's
+// temporary files alone: every save of the first succeeds.
+TEST(SessionEndChild, StartUpsOfASecondCopyNeverBreakTheFirstOnesSaves)
+{
+    const QString bank = Additions_Module::Path_EditorData();
+    QProcess saver;
+    ASSERT_TRUE(startChild(saver, QStringLiteral("saveloop"), QStringLiteral("saving"), {bank, QStringLiteral("150")}));
+    int starts = 0;
+    while (saver.state() == QProcess::Running && starts < 60) {
+        ASSERT_FALSE(runStart().isEmpty()) << "a start-up hung";
+        ++starts;
+    }
+    ASSERT_TRUE(saver.waitForFinished(4 * StartMs));
+    const QString out = QString::fromUtf8(saver.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("failed=0"))) << qPrintable(out) << " after " << starts << " start-ups";
+    EXPECT_GE(starts, 4);
+    EXPECT_TRUE(AtomicFile::leftoversOf(bank).isEmpty());
 }
 
 // SIGKILL at varied moments while each file the program writes in its own folders is saved

@@ -43,9 +43,9 @@ TEST_F(PathsTest, AtomicWriteReplacesWholeOrNothing)
     const QString path = prefsDir() + "f.bin";
     QByteArray bytes("\x00\xFF\x80zz", 5);
     ASSERT_TRUE(AtomicFile::write(path, bytes));
-    EXPECT_EQ(*AtomicFile::read(path), bytes);
+    EXPECT_EQ(*AtomicFile::read(path, bytes.size()), bytes);
     EXPECT_FALSE(AtomicFile::write(prefsDir() + "missing/dir/f.bin", "x"));
-    EXPECT_FALSE(AtomicFile::read(prefsDir() + "nothing").has_value());
+    EXPECT_FALSE(AtomicFile::read(prefsDir() + "nothing", 1).has_value());
     EXPECT_EQ(AtomicFile::writeFailedText("/p"), "Could not write file:\n/p");
 }
 

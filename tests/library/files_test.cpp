@@ -155,13 +155,13 @@ TEST_F(FilesTest, LoadFileReadsRegularFilesOnly)
 {
     writeFile(prefsDir() + "a", "abc");
     writeFile(prefsDir() + "empty", "");
-    EXPECT_EQ(Load_File(prefsDir() + "a"), QByteArray("abc"));
-    EXPECT_TRUE(Load_File(prefsDir() + "empty").isEmpty());
-    EXPECT_TRUE(Load_File(prefsDir() + "missing").isEmpty());
-    EXPECT_TRUE(Load_File(prefsDir()).isEmpty());
+    EXPECT_EQ(Load_File(prefsDir() + "a", 3), QByteArray("abc"));
+    EXPECT_TRUE(Load_File(prefsDir() + "empty", 3).isEmpty());
+    EXPECT_TRUE(Load_File(prefsDir() + "missing", 3).isEmpty());
+    EXPECT_TRUE(Load_File(prefsDir(), 3).isEmpty());
     const QString fifo = prefsDir() + "fifo";
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    EXPECT_TRUE(Load_File(fifo).isEmpty());   // returns at once instead of blocking
+    EXPECT_TRUE(Load_File(fifo, 3).isEmpty());   // returns at once instead of blocking
 }
 
 TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndIsReported)

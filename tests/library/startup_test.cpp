@@ -111,11 +111,10 @@ TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
     EXPECT_TRUE(QFileInfo::exists(prefsDir() + "vostkd.ini"));
 }
 
-// What interrupted saves left goes at the next start: every file carrying the writer's mark
-// in the program's folder, whatever it was written for, and those of the two settings files
-// in the shared Preferences folder. Names without the mark (a user's own, or what another
-// writer names its temporary files), marked folders and links, and marked files of other
-// programs' settings stay.
+// What interrupted saves left goes at the next start: the marked files of the program's own
+// files (the settings files, the working bank, the collection file and the copies of damaged
+// ones). Names without the mark (a user's own, or what another writer names its temporary
+// files), marked names of other files, marked folders and links stay.
 TEST_F(StartupBankTest, LeftoversOfInterruptedSavesGoAtStart)
 {
     const QString folder = prefsDir() + "Kestle Dorran Editor/";
@@ -123,7 +122,6 @@ TEST_F(StartupBankTest, LeftoversOfInterruptedSavesGoAtStart)
     const QStringList gone{folder + "vostkd.dat~kdsave.1f3k-2",
                            folder + "rtq7mirranebanks.dat~kdsave.zz-10",
                            folder + "rtq7mirranebanks.dat.damaged~kdsave.3-a",
-                           folder + "some.dat~kdsave.0-0",
                            prefsDir() + "vostkd.ini~kdsave.k2-1",
                            prefsDir() + "brskdv.ini~kdsave.9-z"};
     const QStringList kept{folder + "vostkd.dat.backup",           folder + "vostkd.dat.damaged",
@@ -131,7 +129,8 @@ TEST_F(StartupBankTest, LeftoversOfInterruptedSavesGoAtStart)
                            folder + "vostkd.dat.Backup",           folder + "rtq7mirranebanks.dat.qWeRtY",
                            folder + "vostkd.dat~kdsave.",          folder + "vostkd.dat~kdsave.1F-2",
                            folder + "vostkd.dat~kdsave.12",        folder + "vostkd.dat~kdsave.1-2.bak",
-                           prefsDir() + "vostkd.ini.cDICbr",       prefsDir() + "other.ini~kdsave.1-1"};
+                           prefsDir() + "vostkd.ini.cDICbr",       prefsDir() + "other.ini~kdsave.1-1",
+                           folder + "some.dat~kdsave.0-0",         folder + "patches~kdsave.v2-final"};
     for (const QString &f : gone + kept)
         writeFile(f, "partial");
     QDir().mkpath(folder + "vostkd.dat~kdsave.5-5");   // a folder is not the writer's

@@ -128,6 +128,32 @@ TEST_F(WorkingFactoryTest, AnEarlierDamagedCopyIsNeverReplaced)
     EXPECT_TRUE(dialogs.messages().last().endsWith(workingBank() + ".damaged.2"));
 }
 
+// A working bank far larger than any (a sparse terabyte: no disk space) is never read
+// whole: it is kept as the damaged copy without a copy's cost on the disk, the user is told,
+// and the next save writes a new bank in its place.
+TEST_F(WorkingFactoryTest, AWorkingBankTooLargeToReadIsMovedAsideAndReported)
+{
+    writeFactories();
+    A_____A::KDModel = 1;
+    QDir().mkpath(prefsDir() + "Kestle Dorran Editor");
+    const qint64 size = qint64(1) << 40;
+    {
+        QFile huge(workingBank());
+        if (!huge.open(QIODevice::WriteOnly) || !huge.resize(size))
+            GTEST_SKIP() << "no sparse files of a terabyte here";
+    }
+    Vost_File_Load_Module::PreLoad_Vost();
+    EXPECT_EQ(QFileInfo(workingBank() + ".damaged").size(), size);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().endsWith("The damaged file was kept as:\n" + workingBank() + ".damaged"));
+    for (int n = 0; n <= 99; ++n)
+        ASSERT_EQ(A_____A::VOST_PRG[n].Data, fixtures::defaultImage());
+
+    ASSERT_TRUE(Vost_File_Load_Module::PreSave_Vost());
+    EXPECT_EQ(readFile(workingBank()).size(), 18200);
+    EXPECT_EQ(QFileInfo(workingBank() + ".damaged").size(), size);
+}
+
 TEST_F(WorkingFactoryTest, QuitSaveFailureIsReturned)
 {
     // A file where the program's folder belongs makes the working bank unwritable.
