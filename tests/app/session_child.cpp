@@ -4,12 +4,10 @@
 //   session_child start      runs the start-up, prints "started model=N", saves settings, exits
 //   session_child edit       runs the start-up, renames slot 7 to "EDITED", prints "ready",
 //                            then waits in the event loop for the session's end
-//   session_child saveloop P [N]
-//                            runs the start-up, then writes the file at path P through the
+//   session_child saveloop P runs the start-up, then writes the file at path P through the
 //                            program's writer over and over: generation g is SaveLoopSize bytes,
-//                            lines of 63 times 'a' + g % 26 and a line end; prints "saving".
-//                            With N, stops after N writes and prints "failed=K", K the writes
-//                            that failed
+//                            lines of 63 times 'a' + g % 26 and a line end; prints "saving"
+//                            after the first write and "failed g" for each write that failed
 //   session_child question   the edition question stays open: prints "question open" once it
 //                            is, then waits in it for the session's end ("question commit": the
 //                            session manager's commit-data request comes then)
@@ -31,7 +29,6 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 constexpr qsizetype SaveLoopSize = 4 * 1024 * 1024;
@@ -87,16 +84,12 @@ int main(int argc, char **argv)
     }
     if (mode == QLatin1String("saveloop") && argc > 2) {
         const QString path = QString::fromLocal8Bit(argv[2]);
-        const int writes = argc > 3 ? std::atoi(argv[3]) : -1;
-        int failed = 0;
-        for (int g = 0; writes < 0 || g < writes; ++g) {
+        for (int g = 0;; ++g) {
             if (!AtomicFile::write(path, (QByteArray(63, char('a' + g % 26)) + '\n').repeated(SaveLoopSize / 64)))
-                ++failed;
+                say(QStringLiteral("failed %1").arg(g));
             if (g == 0)
                 say(QStringLiteral("saving"));
         }
-        say(QStringLiteral("failed=%1").arg(failed));
-        return 0;
     }
     say(QStringLiteral("settings saved=%1").arg(Additions_Module::ReadWriteIni(QStringLiteral("W")) ? 1 : 0));
     return 0;

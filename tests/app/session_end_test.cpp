@@ -134,16 +134,15 @@ TEST(SessionEndChild, StartUpsOfASecondCopyNeverBreakTheFirstOnesSaves)
 {
     const QString bank = Additions_Module::Path_EditorData();
     QProcess saver;
-    ASSERT_TRUE(startChild(saver, QStringLiteral("saveloop"), QStringLiteral("saving"), {bank, QStringLiteral("150")}));
-    int starts = 0;
-    while (saver.state() == QProcess::Running && starts < 60) {
+    ASSERT_TRUE(startChild(saver, QStringLiteral("saveloop"), QStringLiteral("saving"), {bank}));
+    for (int start = 0; start < 12; ++start)
         ASSERT_FALSE(runStart().isEmpty()) << "a start-up hung";
-        ++starts;
-    }
-    ASSERT_TRUE(saver.waitForFinished(4 * StartMs));
+    const bool saving = saver.state() == QProcess::Running;
+    stop(saver);
+    EXPECT_TRUE(saving) << "the saver stopped during the start-ups";
     const QString out = QString::fromUtf8(saver.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("failed=0"))) << qPrintable(out) << " after " << starts << " start-ups";
-    EXPECT_GE(starts, 4);
+    EXPECT_FALSE(out.contains(QStringLiteral("failed"))) << qPrintable(out);
+    ASSERT_FALSE(runStart().isEmpty());   // the saver's last write was cut short: its file goes
     EXPECT_TRUE(AtomicFile::leftoversOf(bank).isEmpty());
 }
 
