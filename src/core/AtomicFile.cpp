@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <new>
-#include <thread>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -77,17 +75,26 @@ qsizetype longestName(const QString &folder)
 #endif
 }
 
-// What comes before the mark in the names of name's temporary files in folder: the name
-// itself when the whole fits the folder's limit, else its first bytes and a hash of it.
-QString stemFor(const QString &folder, const QString &name)
+// Where the temporary files of a write of a path lie, and what comes before the mark in
+// their names: the final target's folder, and its name itself when the whole fits the
+// folder's limit, else the name's first bytes and a hash of it.
+struct Temporaries {
+    QString folder;
+    QString stem;
+};
+
+Temporaries temporariesOf(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(name);
-    const qsizetype room = std::max<qsizetype>(longestName(folder) - LongestSuffix, 2 * HashTail);
-    if (encoded.size() <= room)
-        return name;
-    const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(HashTail - 1);
-    return QFile::decodeName(KdTextBound::cutUtf8(encoded, room - HashTail).toByteArray()) + QLatin1Char('~')
-           + QString::fromLatin1(hash);
+    const QFileInfo target(finalPath(path));
+    Temporaries t{target.absolutePath(), target.fileName()};
+    const QByteArray encoded = QFile::encodeName(t.stem);
+    const qsizetype room = std::max<qsizetype>(longestName(t.folder) - LongestSuffix, 2 * HashTail);
+    if (encoded.size() > room) {
+        const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(HashTail - 1);
+        t.stem = QFile::decodeName(KdTextBound::cutUtf8(encoded, room - HashTail).toByteArray()) + QLatin1Char('~')
+                 + QString::fromLatin1(hash);
+    }
+    return t;
 }
 
 // The marked regular files in folder, each with what comes before its mark.
@@ -175,19 +182,15 @@ bool removeIfLeftover(const QString &path)
     return removed;
 }
 
-// Takes the lock of a temporary file just made. A clean-up may have taken it first: it then
-// removes the file, or lets go of it at once; false when the file is no longer there under
-// its name. A file system without locks leaves the file unlocked (its clean-ups go by age).
+// Takes the lock of a temporary file just made; false when a clean-up took the file first
+// (it holds the lock, or has removed the file already): the writer then gives the file up
+// and makes another. A file system without locks leaves the file unlocked (its clean-ups go
+// by age).
 bool lockNew(QFile &file)
 {
     const int fd = file.handle();
-    for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
-        if (errno != EWOULDBLOCK)
-            return true;
-        if (tries == 1000)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
     struct stat st {}, named {};
     return ::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0
            && named.st_ino == st.st_ino && named.st_dev == st.st_dev;
@@ -339,9 +342,8 @@ bool isLeftover(LockState lock, bool locksShared, qint64 ageSeconds)
 
 QString temporaryPrefix(const QString &path)
 {
-    const QFileInfo target(finalPath(path));
-    const QString folder = target.absolutePath();
-    return folder + QLatin1Char('/') + stemFor(folder, target.fileName()) + QLatin1String(TemporaryMark);
+    const Temporaries t = temporariesOf(path);
+    return t.folder + QLatin1Char('/') + t.stem + QLatin1String(TemporaryMark);
 }
 
 bool write(const QString &path, const QByteArray &content)
@@ -440,12 +442,10 @@ QStringList leftoversOf(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const QFileInfo target(finalPath(path));
-    const QString folder = target.absolutePath();
-    const QString stem = stemFor(folder, target.fileName());
+    const Temporaries t = temporariesOf(path);
     QStringList out;
-    for (const auto &[file, before] : marked(folder))
-        if (before == stem)
+    for (const auto &[file, before] : marked(t.folder))
+        if (before == t.stem)
             out << file;
     return out;
 }
@@ -457,9 +457,8 @@ int removeLeftovers(const QStringList &paths)
     for (const QString &p : paths) {
         if (p.isEmpty())
             continue;
-        const QFileInfo target(finalPath(p));
-        const QString folder = target.absolutePath();
-        stems[folder].insert(stemFor(folder, target.fileName()));
+        const Temporaries t = temporariesOf(p);
+        stems[t.folder].insert(t.stem);
     }
     int removed = 0;
     for (auto it = stems.cbegin(); it != stems.cend(); ++it)

@@ -6,8 +6,6 @@
 #include "core/FileTypes.h"
 #include "library/LibraryFiles.h"
 
-#include <QFileInfo>
-
 namespace QRN_FileM_Module {
 QString FILEMANDialogTitle;
 QString FILEMANDefaultExt;
@@ -139,15 +137,8 @@ bool Load_File_As(FileDialogKind kind, const QString &suggestedName)
 
 QByteArray Load_File(const QString &path, qint64 maxSize)
 {
-    if (path.isEmpty())
-        return QByteArray();
-    // Only regular files: opening a FIFO or a device could block for ever.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0)
-        return QByteArray();
-    if (auto content = AtomicFile::read(path, maxSize))
-        return *content;
-    return QByteArray();
+    // The reader opens regular files only: a FIFO or a device could block for ever.
+    return AtomicFile::read(path, maxSize).value_or(QByteArray());
 }
 
 bool Save_File(const QString &path, const QByteArray &bytes) { return AtomicFile::write(path, bytes); }
