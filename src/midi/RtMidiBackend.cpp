@@ -78,13 +78,6 @@ private:
     std::streambuf *saved_;
 };
 
-} // namespace
-
-void KdLibraryPrinters::setQuiet(bool quiet) { libraryQuiet = quiet; }
-void KdLibraryPrinters::jackError(const char *text) { printLine(stderr, text); }
-void KdLibraryPrinters::jackInfo(const char *text) { printLine(stdout, text); }
-
-namespace {
 void errorCallback(RtMidiError::Type, const std::string &, void *user)
 {
     // May run on RtMidi's input thread: record only.
@@ -158,6 +151,10 @@ QString coreMidiEndpointLabel(bool source, unsigned i)
 }
 #endif
 } // namespace
+
+void KdLibraryPrinters::setQuiet(bool quiet) { libraryQuiet = quiet; }
+void KdLibraryPrinters::jackError(const char *text) { printLine(stderr, text); }
+void KdLibraryPrinters::jackInfo(const char *text) { printLine(stdout, text); }
 
 RtMidiBackend::RtMidiBackend(QObject *parent) : QObject(parent)
 {
