@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "library/BankFormat.h"
 #include "protocol/Vost_Prog.h"
+#include "support/ChildLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,16 +44,8 @@ bool startChild(QProcess &p, const QString &mode, const QString &waitFor, const 
     if (!p.waitForStarted(StartMs))
         return false;
     QByteArray seen;
-    while (p.state() == QProcess::Running || p.bytesAvailable()) {
-        while (p.canReadLine()) {
-            const QByteArray line = p.readLine();
-            seen += line;
-            if (line.startsWith(waitFor.toUtf8()))
-                return true;
-        }
-        if (!p.waitForReadyRead(StartMs))
-            break;
-    }
+    if (waitForLine(p, waitFor.toUtf8(), &seen, StartMs))
+        return true;
     ADD_FAILURE() << "no \"" << qPrintable(waitFor) << "\" from the child; it wrote:\n" << seen.constData();
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Settings.h"
 #include "core/TextBound.h"
+#include "support/ChildLines.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,26 +75,6 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Waits for a line of the child's output starting with what; false, with what it wrote,
-// when the child ended or StartMs passed first.
-bool waitForLine(QProcess &p, const QByteArray &what, QByteArray *seen)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < StartMs) {
-        while (p.canReadLine()) {
-            const QByteArray line = p.readLine();
-            *seen += line;
-            if (line.startsWith(what))
-                return true;
-        }
-        if (p.state() == QProcess::NotRunning)
-            return false;
-        p.waitForReadyRead(int(std::max<qint64>(1, StartMs - t.elapsed())));
-    }
-    return false;
-}
 } // namespace
 
 TEST(OversizedSettingsLine, StartsToTheMainWindowAndEndsPromptlyOnSigterm)
@@ -123,7 +104,7 @@ TEST(OversizedSettingsLine, StartsToTheMainWindowAndEndsPromptlyOnSigterm)
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QStringLiteral(KD_SESSION_CHILD), {QStringLiteral("window")});
         QByteArray seen;
-        const bool shown = p.waitForStarted(StartMs) && waitForLine(p, "shown", &seen);
+        const bool shown = p.waitForStarted(StartMs) && waitForLine(p, "shown", &seen, StartMs);
         if (!shown) {
             p.kill();
             p.waitForFinished(StartMs);

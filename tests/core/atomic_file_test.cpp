@@ -33,10 +33,10 @@ struct stat statOf(const QString &path)
 }
 
 // A sparse file of size bytes: no disk space taken. False where the file system refuses.
-bool makeSparse(const QString &path, off_t size)
+bool makeSparse(const QString &path, qint64 size)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && ::ftruncate(f.handle(), size) == 0;
+    return f.open(QIODevice::WriteOnly) && f.resize(size);
 }
 } // namespace
 
@@ -185,7 +185,7 @@ TEST_F(AtomicFileTest, AFileTooLargeForItsKindOrForMemoryReadsAsUnreadable)
     EXPECT_EQ(AtomicFile::read(path, 100), QByteArray(100, 'x'));
 
     const QString huge = prefsDir() + "huge";
-    if (!makeSparse(huge, off_t(16) << 30))
+    if (!makeSparse(huge, qint64(16) << 30))
         GTEST_SKIP() << "no sparse files here";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(readUnderMemoryLimit(huge) ? 0 : 1), ::testing::ExitedWithCode(0), "");

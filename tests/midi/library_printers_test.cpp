@@ -4,11 +4,10 @@
 
 #include "midi/LibraryPrinters.h"
 #include "midi/RtMidiBackend.h"
+#include "support/CapturedOutput.h"
 
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <unistd.h>
 
 #ifdef KD_HAVE_JACK
@@ -16,34 +15,6 @@
 #endif
 
 namespace {
-struct Written {
-    QByteArray out, err;
-};
-
-// Everything written to file descriptors 1 and 2 while f runs.
-template <typename F>
-Written writtenBy(F &&f)
-{
-    QTemporaryFile out, err;
-    if (!out.open() || !err.open())
-        return {"cannot capture", "cannot capture"};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = ::dup(1), savedErr = ::dup(2);
-    ::dup2(out.handle(), 1);
-    ::dup2(err.handle(), 2);
-    f();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::dup2(savedOut, 1);
-    ::dup2(savedErr, 2);
-    ::close(savedOut);
-    ::close(savedErr);
-    out.seek(0);
-    err.seek(0);
-    return {out.readAll(), err.readAll()};
-}
-
 TEST(LibraryPrinters, InformationGoesToStdoutErrorsToStderrAndNothingWhileQuiet)
 {
     struct Case {

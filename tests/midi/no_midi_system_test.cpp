@@ -3,34 +3,15 @@
 // and none of the libraries' messages; closing down afterwards adds nothing.
 
 #include "midi/RtMidiBackend.h"
+#include "support/CapturedOutput.h"
 
 #include <QFile>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 
 namespace {
-// Everything written to file descriptor 2 while it runs.
-template <typename F>
-QByteArray stderrOf(F &&f)
-{
-    QTemporaryFile capture;
-    if (!capture.open())
-        return "cannot capture";
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    ::dup2(capture.handle(), 2);
-    f();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    capture.seek(0);
-    return capture.readAll();
-}
-
 struct Case {
     const char *api;   // KD_MIDI_API, or empty for the default order
     const char *says;  // what the one line names
@@ -49,11 +30,11 @@ TEST_P(NoMidiSystem, FailsWithOneClearLine)
     qputenv("KD_MIDI_API", c.api);
 
     bool made = true;
-    const QByteArray err = stderrOf([&] {
+    const QByteArray err = writtenBy([&] {
         RtMidiBackend backend;
         made = backend.createClient();
         backend.shutdown();
-    });
+    }).err;
     qunsetenv("KD_MIDI_API");
     qunsetenv("JACK_DEFAULT_SERVER");
     qunsetenv("JACK_NO_START_SERVER");
