@@ -1,8 +1,37 @@
 #include "core/Utf8BoundValidator.h"
 
-#include "core/TextBound.h"
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+
+namespace {
+// The end of the longest start of text that takes at most budget bytes of UTF-8 and ends at
+// the edge of a grapheme, or at floor (never less than floor; its start must fit).
+qsizetype fitWhole(QStringView text, qsizetype floor, qsizetype budget)
+{
+    qsizetype kept = floor;
+    qsizetype bytes = text.first(floor).toUtf8().size();
+    QTextBoundaryFinder edges(QTextBoundaryFinder::Grapheme, text.constData(), text.size());
+    edges.setPosition(floor);
+    for (qsizetype edge = edges.toNextBoundary(); edge > kept; edge = edges.toNextBoundary()) {
+        bytes += text.sliced(kept, edge - kept).toUtf8().size();
+        if (bytes > budget)
+            break;
+        kept = edge;
+    }
+    return kept;
+}
+
+// How many characters at the start of a and b are the same, never half a surrogate pair.
+qsizetype samePrefix(QStringView a, QStringView b)
+{
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    qsizetype n = ia - a.begin();
+    if (n > 0 && a[n - 1].isHighSurrogate())
+        --n;
+    return n;
+}
+} // namespace
 
 Utf8BoundValidator::Utf8BoundValidator(qsizetype maxBytes, QObject *parent)
     : QValidator(parent), maxBytes_(std::max<qsizetype>(maxBytes, 0))
@@ -11,24 +40,30 @@ Utf8BoundValidator::Utf8BoundValidator(qsizetype maxBytes, QObject *parent)
 
 QValidator::State Utf8BoundValidator::validate(QString &input, int &pos) const
 {
-    const QByteArray whole = input.toUtf8();
-    if (whole.size() <= maxBytes_)
+    if (input.toUtf8().size() <= maxBytes_) {
+        held_ = input;
         return Acceptable;
+    }
     qsizetype at = std::clamp<qsizetype>(pos, 0, input.size());
     if (at > 0 && at < input.size() && input[at - 1].isHighSurrogate() && input[at].isLowSurrogate())
         --at;
     const qsizetype afterBytes = QStringView(input).sliced(at).toUtf8().size();
     if (afterBytes > maxBytes_) {
-        // What follows the cursor alone passes the bound: the text keeps its first bytes.
-        input.truncate(QString::fromUtf8(KdTextBound::cutUtf8(whole, maxBytes_)).size());
+        // What follows the cursor alone passes the bound: the text keeps its first graphemes.
+        input.truncate(fitWhole(input, 0, maxBytes_));
         pos = int(std::min<qsizetype>(pos, input.size()));
-        return Acceptable;
+    } else {
+        // The change went in before the cursor: it loses its end, whole graphemes at a time,
+        // down to what the editor held there before at the most.
+        const QStringView before = QStringView(input).first(at);
+        const qsizetype budget = maxBytes_ - afterBytes;
+        qsizetype floor = samePrefix(before, held_);
+        if (before.first(floor).toUtf8().size() > budget)
+            floor = 0;
+        const qsizetype kept = fitWhole(before, floor, budget);
+        input.remove(kept, at - kept);
+        pos = int(kept);
     }
-    // Each character of the text before the cursor reads back from its UTF-8 as one
-    // character of the same length, so the length of the cut, read back, counts what it keeps.
-    const QByteArray before = QStringView(input).first(at).toUtf8();
-    const qsizetype kept = QString::fromUtf8(KdTextBound::cutUtf8(before, maxBytes_ - afterBytes)).size();
-    input.remove(kept, at - kept);
-    pos = int(kept);
+    held_ = input;
     return Acceptable;
 }

@@ -1,5 +1,6 @@
 // A line editor held to a bound in bytes of UTF-8: a key that would pass it is refused, a
-// paste keeps what fits, and a character is kept or left out whole, a surrogate pair too.
+// paste keeps what fits, and a character as shown is kept or left out whole: a surrogate
+// pair, a letter with its accent, a flag.
 #include "core/Utf8BoundValidator.h"
 #include "support/TypeText.h"
 
@@ -11,6 +12,9 @@
 namespace {
 // Bytes of UTF-8: "é" 2, "€" 3, the emoji 4 (two UTF-16 units).
 const QString e2 = QString::fromUtf8("\u00E9"), e3 = QString::fromUtf8("\u20AC"), e4 = QString::fromUtf8("\U0001F600");
+// Shown as one character: "e" with a combining acute accent (3 bytes), a flag of two regional
+// indicators (8 bytes, four UTF-16 units).
+const QString eAcute = QString::fromUtf8("e\u0301"), flag = QString::fromUtf8("\U0001F1EB\U0001F1F7");
 
 TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeCharacters)
 {
@@ -36,6 +40,14 @@ TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeChara
         {"a paste of pairs is never split", "abc", 3, Paste, e4 + e4, "abc" + e4, 5},
         {"a paste into a full text adds nothing", "abcdefgh", 8, Paste, "xyz", "abcdefgh", 8},
         {"a paste that fits", "a", 1, Paste, e3 + "b", "a" + e3 + "b", 3},
+        {"a decomposed letter one byte short", "abcdef", 6, Paste, eAcute, "abcdef", 6},
+        {"a decomposed letter exactly filling", "abcde", 5, Paste, eAcute, "abcde" + eAcute, 7},
+        {"decomposed letters, room for one and a half", "abc", 3, Paste, eAcute + eAcute, "abc" + eAcute, 5},
+        {"a flag one byte short", "a", 1, Paste, flag, "a", 1},
+        {"a flag exactly filling", "", 0, Paste, flag + "x", flag, 4},
+        {"a flag inside a text", "ab", 1, Paste, flag, "ab", 1},
+        {"an accent typed onto a full text's last letter", "abcdefge", 8, Type, QString::fromUtf8("\u0301"), "abcdefge", 8},
+        {"an accent typed with room for it", "abcdef", 6, Type, QString::fromUtf8("\u0301"), "abcdef\u0301", 7},
     };
     for (const Case &c : cases) {
         QLineEdit e;
@@ -62,6 +74,12 @@ TEST(Utf8BoundValidator, ATooLongTextKeepsItsFirstWholeCharacters)
     EXPECT_EQ(e.text(), e3 + e3);
     e.setText("abcdefg" + e4);
     EXPECT_EQ(e.text(), "abcdefg");
+    e.setText("abcdef" + eAcute);
+    EXPECT_EQ(e.text(), "abcdef");
+    e.setText("abcd" + flag);
+    EXPECT_EQ(e.text(), "abcd");
+    e.setText("x" + eAcute + flag);
+    EXPECT_EQ(e.text(), "x" + eAcute);
 
     // Checked with the cursor before more than the bound: the end goes, the cursor stays.
     QString text = "a" + e4 + e4 + "b";
