@@ -46,21 +46,24 @@ constexpr int LongestSuffix = int(sizeof(TemporaryMark) - 1) + 7 + 1 + 7;
 // The hash that ends a shortened name: "~" and eight hex digits.
 constexpr int HashTail = 9;
 
+#ifdef Q_OS_WIN
+// A path in the form Windows' wide-character calls take. The string it points into is its
+// own, so the pointer holds for as long as the NativePath does.
+class NativePath {
+public:
+    explicit NativePath(const QString &path) : text_(QDir::toNativeSeparators(path)) {}
+    operator const wchar_t *() const { return reinterpret_cast<const wchar_t *>(text_.utf16()); }
+
+private:
+    QString text_;
+};
+#endif
+
 const QRegularExpression &markedName()
 {
     static const QRegularExpression re(QRegularExpression::anchoredPattern(
         QStringLiteral("(.+)") + QRegularExpression::escape(QLatin1String(TemporaryMark)) + QStringLiteral("[0-9a-z]+-[0-9a-z]+")));
     return re;
-}
-
-// The file a write of path replaces: links are followed to their final target, so the
-// link stays a link (a link that does not end within 128 steps is replaced itself).
-QString finalPath(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymbolicLink() ? path : info.filePath();
 }
 
 // The longest file name, in bytes, the file system of folder takes.
@@ -112,36 +115,18 @@ QList<std::pair<QString, QString>> marked(const QString &folder)
 
 #ifndef Q_OS_WIN
 // Whether the locks of the file system holding fd reach every process that may write there:
-// not on network file systems (another machine may write and its locks may not arrive) nor
-// on user-space ones (which may be either).
+// only on a file system known to be local. Any other (a network, cluster or user-space file
+// system, a virtual machine's shared folder, one not known at all) may be written by another
+// machine whose locks never arrive.
 bool locksShared(int fd)
 {
-#if defined(Q_OS_LINUX)
     struct statfs fs {};
     if (::fstatfs(fd, &fs) != 0)
         return false;
-    switch (static_cast<std::uint32_t>(fs.f_type)) {
-    case 0x6969u:       // NFS
-    case 0x517Bu:       // SMB
-    case 0xFF534D42u:   // CIFS
-    case 0xFE534D42u:   // SMB2
-    case 0x564Cu:       // NCP
-    case 0x73757245u:   // Coda
-    case 0x5346414Fu:   // AFS
-    case 0x6B414653u:   // kAFS
-    case 0x00C36400u:   // Ceph
-    case 0x01021997u:   // 9P
-    case 0x01161970u:   // GFS2
-    case 0x7461636Fu:   // OCFS2
-    case 0x0BD00BD0u:   // Lustre
-    case 0x65735546u:   // FUSE
-        return false;
-    default:
-        return true;
-    }
+#if defined(Q_OS_LINUX)
+    return isLocalFileSystem(static_cast<std::uint32_t>(fs.f_type));
 #else
-    struct statfs fs {};
-    return ::fstatfs(fd, &fs) == 0 && (fs.f_flags & MNT_LOCAL) != 0;
+    return (fs.f_flags & MNT_LOCAL) != 0;
 #endif
 }
 
@@ -206,18 +191,25 @@ bool removeIfLeftover(const QString &path)
 bool lockNew(QFile &) { return true; }
 #endif
 
-// Gives up a temporary file of this write: removed under its name, then closed.
+// Gives up a temporary file of this write. Here it is removed while still open and locked,
+// so no clean-up finds it unlocked in between; Windows removes no file that is open without
+// sharing for deletion, so there it is closed first.
 void discard(QFile &file)
 {
+#ifdef Q_OS_WIN
+    file.close();
+    QFile::remove(file.fileName());
+#else
     QFile::remove(file.fileName());
     file.close();
+#endif
 }
 
 // Creates a temporary file of the writer's own beside target, open for writing and locked,
 // unbuffered so a short write is seen at once. Created exclusively: an existing name
 // (another process's write, a leftover, a planted link) is never opened, the next count is
-// tried.
-bool createTemporary(const QString &target, QFile &file)
+// tried. beforeLock runs between creating a file and locking it.
+bool createTemporary(const QString &target, QFile &file, const std::function<void(const QString &)> &beforeLock)
 {
     static std::atomic<quint32> count{0};
     const QString stem = temporaryPrefix(target) + QString::number(quint32(QCoreApplication::applicationPid()), 36)
@@ -225,6 +217,8 @@ bool createTemporary(const QString &target, QFile &file)
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.setFileName(stem + QString::number(++count, 36));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (beforeLock)
+                beforeLock(file.fileName());
             if (lockNew(file))
                 return true;
             discard(file);
@@ -260,10 +254,8 @@ bool replaceWith(QFile &temporary, const QString &target)
 {
 #ifdef Q_OS_WIN
     temporary.close();
-    return ::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary.fileName()).utf16()),
-                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-           != 0;
+    const NativePath from(temporary.fileName()), to(target);
+    return ::MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return ::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) == 0;
 #endif
@@ -292,6 +284,8 @@ struct Existing {
     QFileDevice::Permissions permissions;
 #else
     mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
 #endif
 };
 
@@ -309,20 +303,32 @@ Existing existingAt(const QString &target)
     e.exists = ::stat(native.constData(), &st) == 0;
     e.writable = e.exists && S_ISREG(st.st_mode) && ::access(native.constData(), W_OK) == 0;
     e.mode = st.st_mode & 07777;
+    e.owner = st.st_uid;
+    e.group = st.st_gid;
 #endif
     return e;
 }
 
-// The temporary file takes the replaced file's mode: given only now, once it is written, so
-// a mode without the owner's write bit never stands in the writer's way.
-bool keepMode(QFile &temporary, const Existing &e)
+// The temporary file takes the replaced file's owner, group and mode: given only now, once
+// it is written, so a mode without the owner's write bit never stands in the writer's way.
+// Only root may give a file to another user, and anyone may give it a group of their own:
+// what this user may not give stays this user's, and the save goes on, as text editors do.
+// The mode comes last, as a change of owner clears the set-user and set-group bits.
+bool keepOwnerAndMode(QFile &temporary, const Existing &e)
 {
     if (!e.exists)
         return true;
 #ifdef Q_OS_WIN
     return temporary.setPermissions(e.permissions);
 #else
-    return ::fchmod(temporary.handle(), e.mode) == 0;
+    const int fd = temporary.handle();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_uid != e.owner || st.st_gid != e.group)) {
+        if (::fchown(fd, e.owner, e.group) != 0 && st.st_gid != e.group && ::fchown(fd, uid_t(-1), e.group) != 0) {
+            // Neither may be given: the new file stays this user's and this user's group's.
+        }
+    }
+    return ::fchmod(fd, e.mode) == 0;
 #endif
 }
 } // namespace
@@ -340,13 +346,50 @@ bool isLeftover(LockState lock, bool locksShared, qint64 ageSeconds)
     return false;
 }
 
+bool isLocalFileSystem(std::uint32_t linuxType)
+{
+    switch (linuxType) {
+    case 0xEF53u:       // ext2, ext3, ext4
+    case 0x58465342u:   // XFS
+    case 0x9123683Eu:   // Btrfs
+    case 0x01021994u:   // tmpfs
+    case 0x858458F6u:   // ramfs
+    case 0xF2F52010u:   // F2FS
+    case 0x2FC12FC1u:   // ZFS
+    case 0xCA451A4Eu:   // bcachefs
+    case 0x794C7630u:   // overlayfs
+    case 0x0000F15Fu:   // eCryptfs
+    case 0x3153464Au:   // JFS
+    case 0x52654973u:   // ReiserFS
+    case 0x00003434u:   // NILFS
+    case 0x00004D44u:   // FAT
+    case 0x2011BAB0u:   // exFAT
+    case 0x5346544Eu:   // NTFS
+    case 0x7366746Eu:   // NTFS (ntfs3)
+    case 0x0000482Bu:   // HFS+
+    case 0x00004244u:   // HFS
+    case 0x15013346u:   // UDF
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymbolicLink() ? path : info.filePath();
+}
+
 QString temporaryPrefix(const QString &path)
 {
     const Temporaries t = temporariesOf(path);
     return t.folder + QLatin1Char('/') + t.stem + QLatin1String(TemporaryMark);
 }
 
-bool write(const QString &path, const QByteArray &content)
+bool write(const QString &path, const QByteArray &content, const std::function<void(const QString &)> &beforeLock)
 {
     if (path.isEmpty())
         return false;
@@ -356,9 +399,9 @@ bool write(const QString &path, const QByteArray &content)
         return false;
     removeLeftovers({target});
     QFile temporary;
-    if (!createTemporary(target, temporary))
+    if (!createTemporary(target, temporary, beforeLock))
         return false;
-    const bool ok = temporary.write(content) == content.size() && keepMode(temporary, existing) && syncFile(temporary)
+    const bool ok = temporary.write(content) == content.size() && keepOwnerAndMode(temporary, existing) && syncFile(temporary)
                     && temporary.error() == QFileDevice::NoError && replaceWith(temporary, target);
     if (!ok) {
         discard(temporary);
@@ -408,13 +451,13 @@ QString writeFailedText(const QString &path)
 bool keepUnder(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
-    const auto native = [](const QString &p) { return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(p).utf16()); };
-    if (::CreateHardLinkW(native(to), native(from), nullptr))
+    const NativePath f(from), t(to);
+    if (::CreateHardLinkW(t, f, nullptr))
         return true;
     if (::GetLastError() == ERROR_ALREADY_EXISTS)
         return false;
     // Without MOVEFILE_REPLACE_EXISTING an existing name makes the move fail.
-    return ::MoveFileExW(native(from), native(to), MOVEFILE_WRITE_THROUGH) != 0;
+    return ::MoveFileExW(f, t, MOVEFILE_WRITE_THROUGH) != 0;
 #else
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
     if (::link(f.constData(), t.constData()) == 0)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -14,10 +15,15 @@ namespace AtomicFile {
 // temporary file removed). A path holding anything but a regular file (a FIFO, a device, a
 // folder) or a file the file system does not let this user write is not written through:
 // false. A link is followed and its target replaced. A new file gets the mode a plain file
-// creation gives; a replaced file keeps exactly its mode bits. After the rename the folder
-// is synced, so the new name survives a power loss. Before writing, what interrupted
-// writes of the same file left beside it is cleared (removeLeftovers).
-bool write(const QString &path, const QByteArray &content);
+// creation gives; a replaced file keeps exactly its mode bits, and its owner and group as
+// far as this user may give them (root keeps both; anyone keeps a group of their own; what
+// cannot be kept is this user's, and the save goes on). After the rename the folder is
+// synced, so the new name survives a power loss. Before writing, what interrupted writes of
+// the same file left beside it is cleared (removeLeftovers). beforeLock, when given, runs
+// with the temporary file's path each time one has been created, before its lock is taken
+// (a seam for tests: what a clean-up may do in that moment).
+bool write(const QString &path, const QByteArray &content,
+           const std::function<void(const QString &)> &beforeLock = nullptr);
 // Reads the whole file straight into one buffer of its size; nullopt when it does not exist,
 // is not a regular file (checked before opening: a FIFO would block in open()), is larger
 // than maxSize (the largest file of its kind the caller can use), cannot be read, needs a
@@ -28,9 +34,13 @@ std::optional<QByteArray> read(const QString &path, qint64 maxSize,
                                const std::function<void(const QString &)> &beforeRead = nullptr);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
+// The file a write of path replaces: links are followed to their final target (a link that
+// does not end within 128 steps is taken as the file itself).
+QString finalPath(const QString &path);
 // Gives the file at from the name to as well, without reading or copying it: a second name
 // (a hard link) where the file system has them, else from is renamed to to. Nothing at to is
-// ever replaced. False when anything is at to, or neither worked.
+// ever replaced. False when anything is at to, or neither worked. from is taken as it is: a
+// link gets a second name (or is renamed), not the file it leads to.
 bool keepUnder(const QString &from, const QString &to);
 
 // Every temporary file of a write of path is named temporaryPrefix(path) followed by the
@@ -48,10 +58,10 @@ QStringList leftoversOf(const QString &path);
 
 // Removes what interrupted writes of each of the files at paths left beside its final target:
 // a regular file named with its prefix and a process id and count, whose writer is no longer
-// at work. On a local file system that is certain once nobody holds the file's lock (locks
-// end with their process, however it ended). Where locks do not reach every writer (a
-// network or user-space file system, which other machines may share, or one without locks)
-// the file must also be older than StaleAfterSeconds. Returns how many were removed.
+// at work. On a file system known to be local that is certain once nobody holds the file's
+// lock (locks end with their process, however it ended). On any other (one other machines
+// may share, whose locks may not reach every writer, or one without locks) the file must
+// also be older than StaleAfterSeconds. Returns how many were removed.
 int removeLeftovers(const QStringList &paths);
 // An hour: the largest file the program writes (a full library, 64 MB) takes well under
 // that on the slowest disk or share it would be kept on, and the margin covers clocks of
@@ -64,4 +74,9 @@ inline constexpr qint64 StaleAfterSeconds = 3600;
 // seconds since its last change (negative for a clock ahead of this one's).
 enum class LockState { Held, Free, Unsupported };
 bool isLeftover(LockState lock, bool locksShared, qint64 ageSeconds);
+// Whether a file system of the type Linux's statfs gives is known to be local: its locks
+// reach every process that can write there. Network, cluster and user-space file systems,
+// virtual machines' shared folders and any type not known are not (elsewhere the system's
+// own mark of a local file system, MNT_LOCAL, tells).
+bool isLocalFileSystem(std::uint32_t linuxType);
 }

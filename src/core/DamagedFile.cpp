@@ -27,16 +27,21 @@ bool sameFile(const QFileInfo &a, const QFileInfo &b)
 
 QStringList copyPaths(const QString &path)
 {
-    const QString base = path + QStringLiteral(".damaged");
+    const QString base = AtomicFile::finalPath(path) + QStringLiteral(".damaged");
     QStringList out{base};
     for (int n = 2; n <= 99; ++n)
         out << base + QLatin1Char('.') + QString::number(n);
     return out;
 }
 
-QString keepDamagedCopy(const QString &path, qint64 maxSize)
+QString keepDamagedCopy(const QString &linkOrFile, qint64 maxSize)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (linkOrFile.isEmpty())
+        return QString();
+    // The data, never a link to it: a link's second name would lead to whatever the next
+    // save puts in the link's target.
+    const QString path = AtomicFile::finalPath(linkOrFile);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
         return QString();
     const std::optional<QByteArray> bytes = AtomicFile::read(path, maxSize);
     if (!bytes) {
@@ -55,7 +60,7 @@ QString keepDamagedCopy(const QString &path, qint64 maxSize)
     }
     for (const QString &candidate : copyPaths(path)) {
         const QFileInfo existing(candidate);
-        if (!existing.exists())
+        if (!existing.exists() && !existing.isSymLink())
             return AtomicFile::write(candidate, *bytes) ? candidate : QString();
         if (existing.isFile() && existing.size() == bytes->size() && AtomicFile::read(candidate, bytes->size()) == bytes)
             return candidate;   // this very copy was kept before

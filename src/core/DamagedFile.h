@@ -7,16 +7,20 @@
 #include <QStringList>
 
 namespace KD_DataFiles {
-// Keeps the file at path under path + ".damaged". An earlier damaged copy with other content
-// is kept: the new copy then goes to the first free ".damaged.2", ".damaged.3"…. A file of
-// at most maxSize bytes (the largest the file's kind can be) that can be read is copied
-// (atomically). A larger one, or one that cannot be read, is neither read nor copied: it gets
-// the copy's name as a second name (AtomicFile::keepUnder; renamed where the file system has
-// no second names), so it costs nothing on the disk and the next save, which replaces the
-// file by a new one, leaves it under that name. Returns the copy's path, or an empty string
-// when there was nothing to keep or it could not be kept (the file then stays as it was).
+// Keeps the file at path under its name + ".damaged". When path is a link, what is kept is
+// the file it finally leads to, beside that file (where one folder holds both names), never
+// the link; the link stays as it is. An earlier damaged copy with other content is kept: the
+// new copy then goes to the first free ".damaged.2", ".damaged.3"…. A file of at most maxSize
+// bytes (the largest the file's kind can be) that can be read is copied (atomically). A
+// larger one, or one that cannot be read, is neither read nor copied: it gets the copy's name
+// as a second name (AtomicFile::keepUnder; renamed where the file system has no second
+// names), so it costs nothing on the disk. The next save writes a new file under the old
+// name (through the link, if any) and leaves the kept one under the copy's name. Returns the
+// copy's path, or an empty string when there was nothing to keep or it could not be kept
+// (the file then stays as it was).
 QString keepDamagedCopy(const QString &path, qint64 maxSize);
 
-// The names keepDamagedCopy may give copies of path, in the order it tries them.
+// The names keepDamagedCopy may give copies of path, in the order it tries them: beside the
+// file path finally leads to.
 QStringList copyPaths(const QString &path);
 }

@@ -9,10 +9,12 @@
 #include "protocol/Vost_Prog.h"
 #include "support/ChildLines.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -35,16 +37,19 @@ private:
 const auto *const privatePrefs = ::testing::AddGlobalTestEnvironment(new PrivatePrefs);
 
 // Starts the child in mode (with the further arguments more) and waits for a line starting
-// with waitFor; false when it did not come.
+// with waitFor; false when it did not come. What the child wrote until then goes to seenOut.
 bool startChild(QProcess &p, const QString &mode, const QString &waitFor, const QStringList &more = {},
-                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel, QByteArray *seenOut = nullptr)
 {
     p.setProcessChannelMode(channels);
     p.start(QStringLiteral(KD_SESSION_CHILD), QStringList{mode} + more);
     if (!p.waitForStarted(StartMs))
         return false;
     QByteArray seen;
-    if (waitForLine(p, waitFor.toUtf8(), &seen, StartMs))
+    const bool came = waitForLine(p, waitFor.toUtf8(), &seen, StartMs);
+    if (seenOut)
+        *seenOut = seen;
+    if (came)
         return true;
     ADD_FAILURE() << "no \"" << qPrintable(waitFor) << "\" from the child; it wrote:\n" << seen.constData();
     return false;
@@ -72,6 +77,14 @@ QString runStart()
 }
 
 QByteArray readAll(const QString &path) { return AtomicFile::read(path, 64 * 1024 * 1024).value_or(QByteArray()); }
+
+// A hash of the whole file at path, read a piece at a time (files larger than any read).
+QByteArray hashOf(const QString &path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return f.open(QIODevice::ReadOnly) && hash.addData(&f) ? hash.result() : QByteArray();
+}
 } // namespace
 
 TEST(SessionEndChild, EachEndingSignalSavesTheEditedWorkingBank)
@@ -198,6 +211,76 @@ TEST(SessionEndChild, KillDuringSavesLeavesAWholeFileAndNoLeftovers)
     }
     for (const QString &f : users)
         EXPECT_EQ(readAll(f), "mine") << qPrintable(f);
+}
+
+// The working bank and the collection file are links into another folder (dotfiles, a synced
+// folder), each to a file too large for its kind. The start-up keeps the file each link leads
+// to, under the ".damaged" name beside it, and names it; the session's end saves through the
+// links, which stay links, and the kept files still hold every old byte.
+TEST(SessionEndChild, DamagedFilesBehindLinksKeepTheirBytes)
+{
+    const QString bank = Additions_Module::Path_EditorData();
+    const QString collection = Additions_Module::Path_Pref_Folder() + QStringLiteral("rtq7mirranebanks.dat");
+    QDir().mkpath(Additions_Module::Path_Pref_Folder());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString bankTarget = elsewhere.path() + QStringLiteral("/bank.dat");
+    const QString collectionTarget = elsewhere.path() + QStringLiteral("/banks.dat");
+
+    QByteArray oldBank(20000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < oldBank.size(); ++i)
+        oldBank[i] = char(i * 7 % 251);
+    {
+        QFile f(bankTarget);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(oldBank) == oldBank.size());
+        QFile c(collectionTarget);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        for (int mib = 0; mib < 70; ++mib)
+            ASSERT_EQ(c.write(QByteArray(1024 * 1024, char('A' + mib % 26))), 1024 * 1024);
+    }
+    const QByteArray oldCollection = hashOf(collectionTarget);
+    for (const QString &path : {bank, collection}) {
+        QFile::remove(path);
+        for (const QString &copy : QDir(Additions_Module::Path_Pref_Folder()).entryList({QStringLiteral("*.damaged*")}))
+            QFile::remove(Additions_Module::Path_Pref_Folder() + copy);
+    }
+    const auto unlink = qScopeGuard([&] {
+        QFile::remove(bank);
+        QFile::remove(collection);
+    });
+    ASSERT_TRUE(QFile::link(bankTarget, bank));
+    ASSERT_TRUE(QFile::link(collectionTarget, collection));
+
+    QProcess p;
+    QByteArray shown;
+    ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown));
+    ::kill(pid_t(p.processId()), SIGTERM);
+    const bool ended = p.waitForFinished(StartMs);
+    stop(p);
+    ASSERT_TRUE(ended) << "the child did not end after the signal";
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QFileInfo(bank).symLinkTarget(), bankTarget);
+    EXPECT_EQ(QFileInfo(collection).symLinkTarget(), collectionTarget);
+
+    const QString keptBank = bankTarget + QStringLiteral(".damaged");
+    const QString keptCollection = collectionTarget + QStringLiteral(".damaged");
+    const QString out = QString::fromUtf8(shown);
+    EXPECT_TRUE(out.contains(QStringLiteral("The damaged file was kept as:\n") + keptBank + QLatin1Char('\n'))) << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("The damaged file was kept as:\n") + keptCollection + QLatin1Char('\n'))) << qPrintable(out);
+    for (const QString &kept : {keptBank, keptCollection})
+        EXPECT_TRUE(QFileInfo(kept).isFile() && !QFileInfo(kept).isSymLink()) << qPrintable(kept);
+    EXPECT_EQ(readAll(keptBank), oldBank);
+    EXPECT_EQ(hashOf(keptCollection), oldCollection);
+
+    const BankFormat::WorkingBankParse saved = BankFormat::parseWorkingBank(readAll(bank));
+    ASSERT_TRUE(saved.error.isEmpty()) << qPrintable(saved.error);
+    EXPECT_EQ(QFileInfo(bankTarget).size(), 18200);
+    Vost_Prog slot;
+    slot.Data = *saved.presets[7];
+    EXPECT_EQ(slot.name().trimmed(), QStringLiteral("EDITED"));
+    EXPECT_LT(QFileInfo(collectionTarget).size(), 64 * 1024 * 1024);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(" | ").toStdString(),
+              "bank.dat | bank.dat.damaged | banks.dat | banks.dat.damaged");
 }
 
 // A FIFO at both settings files: the start-up reads them as missing (the edition question

@@ -1,7 +1,8 @@
 // The writer's temporary files and the files around it: which temporary files a start-up or
-// a save takes (only those whose writer is gone), names as long as the file system takes,
-// the mode a replaced file keeps, reads bounded by size and memory, and damaged files kept
-// without being read whole.
+// a save takes (only those whose writer is gone), the moment between making a temporary file
+// and locking it, names as long as the file system takes, the owner and mode a replaced file
+// keeps, reads bounded by size and memory, and damaged files kept without being read whole,
+// through links too.
 
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
@@ -11,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -123,6 +126,62 @@ TEST(AtomicFileRule, ALeftoverIsAFileWhoseWriterIsCertainlyGone)
             << int(c.lock) << " shared " << c.shared << " age " << c.age;
 }
 
+// Only a file system known to be local has locks that reach every writer; any other, and
+// any not known, is left to the age rule.
+TEST(AtomicFileRule, OnlyAFileSystemKnownToBeLocalTrustsItsLocks)
+{
+    const struct { const char *name; std::uint32_t type; bool local; } cases[] = {
+        {"ext4", 0xEF53u, true},          {"XFS", 0x58465342u, true},      {"Btrfs", 0x9123683Eu, true},
+        {"tmpfs", 0x01021994u, true},     {"F2FS", 0xF2F52010u, true},     {"ZFS", 0x2FC12FC1u, true},
+        {"bcachefs", 0xCA451A4Eu, true},  {"overlayfs", 0x794C7630u, true}, {"eCryptfs", 0xF15Fu, true},
+        {"JFS", 0x3153464Au, true},       {"ReiserFS", 0x52654973u, true}, {"NILFS", 0x3434u, true},
+        {"NFS", 0x6969u, false},          {"CIFS", 0xFF534D42u, false},    {"SMB2", 0xFE534D42u, false},
+        {"FUSE", 0x65735546u, false},     {"9P", 0x01021997u, false},      {"Ceph", 0x00C36400u, false},
+        {"vboxsf", 0x786F4256u, false},   {"prl_fs", 0x7C7C6673u, false},  {"GPFS", 0x47504653u, false},
+        {"BeeGFS", 0x19830326u, false},   {"PanFS", 0xAAD7AAEAu, false},   {"unknown", 0x12345678u, false},
+        {"zero", 0u, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AtomicFile::isLocalFileSystem(c.type), c.local) << c.name;
+}
+
+// Between the writer making its temporary file and locking it, a clean-up may take the file
+// (it is not locked yet): one that holds the file's lock as it removes it, and one that has
+// removed it and let go. The writer sees either, gives that file up and saves through
+// another, leaving nothing else behind.
+TEST_F(AtomicFileTest, AFileTakenBeforeItsLockIsGivenUpAndTheSaveGoesOn)
+{
+    const QString path = prefsDir() + "data.dat";
+    enum Taking { HoldsTheLock, HasLetGo };
+    for (Taking taking : {HoldsTheLock, HasLetGo}) {
+        SCOPED_TRACE(taking == HoldsTheLock ? "holds the lock" : "has let go");
+        writeFile(path, "old");
+        int held = -1;
+        QStringList seen;
+        const auto cleanUp = [&](const QString &temporary) {
+            seen << temporary;
+            if (seen.size() > 1)
+                return;
+            const QByteArray native = QFile::encodeName(temporary);
+            const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            ASSERT_EQ(::unlink(native.constData()), 0);
+            if (taking == HoldsTheLock)
+                held = fd;
+            else
+                ::close(fd);
+        };
+        ASSERT_TRUE(AtomicFile::write(path, "new", cleanUp));
+        if (held >= 0)
+            ::close(held);
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_NE(seen[0], seen[1]);
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(entries(prefsDir()), "data.dat");
+    }
+}
+
 // Every name the file system takes can be saved: the temporary file's name stays within the
 // limit, and a leftover of a save under a long name is still recognised by the next save.
 TEST_F(AtomicFileTest, AnyNameTheFileSystemTakesIsSaved)
@@ -173,6 +232,53 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsExactlyItsMode)
         EXPECT_EQ(statOf(path).st_mode & 07777, mode);
         EXPECT_EQ(readFile(path), "new");
     }
+}
+
+// Saved by root (a run under sudo that kept the home folder), a user's file stays the
+// user's: owner, group and mode. Saved by a user who may not give the owner, the file keeps
+// what that user may give (a group of the user's own, the mode), and the save succeeds.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAsFarAsTheWriterMayGiveIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    QTemporaryDir shared;   // one every user may write in
+    ASSERT_TRUE(shared.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+    const QString path = shared.path() + "/vostkd.ini";
+    const QByteArray native = QFile::encodeName(path);
+    for (mode_t mode : {0600, 0640, 0444}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(path);
+        writeFile(path, "user's");
+        ASSERT_EQ(::chown(native.constData(), 1000, 1000), 0);
+        ASSERT_EQ(::chmod(native.constData(), mode), 0);
+        ASSERT_TRUE(AtomicFile::write(path, "root's"));
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_uid, 1000u);
+        EXPECT_EQ(st.st_gid, 1000u);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(readFile(path), "root's");
+    }
+
+    // User 1001 in group 1000 too, writing a file of 1000's that the group may write.
+    QFile::remove(path);
+    writeFile(path, "user's");
+    ASSERT_EQ(::chown(native.constData(), 1000, 1000), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0664), 0);
+    // A fork of this process, so the child writes this very file (a re-run would make its own).
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const gid_t groups[] = {1000};
+            const bool asUser = ::setgroups(1, groups) == 0 && ::setgid(1001) == 0 && ::setuid(1001) == 0;
+            std::_Exit(asUser && AtomicFile::write(path, "other user's") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_uid, 1001u);
+    EXPECT_EQ(st.st_gid, 1000u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(readFile(path), "other user's");
 }
 
 // A file larger than its kind allows, or one whose buffer cannot be had, reads as unreadable
@@ -226,4 +332,33 @@ TEST_F(AtomicFileTest, ADamagedFileIsCopiedOrKeptUnderASecondName)
         QDir().mkpath(copy);
     EXPECT_TRUE(KD_DataFiles::keepDamagedCopy(path, 100).isEmpty());
     EXPECT_EQ(readFile(path), QByteArray(101, 'L'));
+}
+
+// A damaged file behind a link is kept as data beside the file the link leads to, never as a
+// second link: the link stays, the next save through it makes a new file, and the kept one
+// still holds the old bytes, whether it was copied or given a second name.
+TEST_F(AtomicFileTest, ADamagedFileBehindALinkIsKeptBesideItsTarget)
+{
+    const QString elsewhere = prefsDir() + "dotfiles/";
+    QDir().mkpath(elsewhere);
+    const QString link = prefsDir() + "data.dat", target = elsewhere + "real.dat";
+    ASSERT_TRUE(QFile::link(target, link));
+    for (qint64 bound : {100, 10}) {
+        SCOPED_TRACE(bound);
+        const QByteArray old(50, bound == 100 ? 'c' : 'L');
+        writeFile(target, old);
+        const QString kept = KD_DataFiles::keepDamagedCopy(link, bound);
+        ASSERT_EQ(kept, target + (bound == 100 ? ".damaged" : ".damaged.2"));
+        EXPECT_EQ(KD_DataFiles::keepDamagedCopy(link, bound), kept);   // kept once
+        EXPECT_FALSE(QFileInfo(kept).isSymLink());
+        EXPECT_EQ(KD_DataFiles::copyPaths(link).first(), target + ".damaged");
+
+        ASSERT_TRUE(AtomicFile::write(link, "new"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+        EXPECT_EQ(readFile(target), "new");
+        EXPECT_EQ(readFile(kept), old);
+    }
+    EXPECT_EQ(entries(prefsDir()), "data.dat | dotfiles");
+    EXPECT_EQ(entries(elsewhere), "real.dat | real.dat.damaged | real.dat.damaged.2");
 }
