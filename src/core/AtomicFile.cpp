@@ -130,6 +130,15 @@ bool locksShared(int fd)
 #endif
 }
 
+// Whether the name native still stands for the file st describes: not removed, nor taken by
+// another file since.
+bool stillNamed(const QByteArray &native, const struct stat &st)
+{
+    struct stat named {};
+    return st.st_nlink > 0 && ::lstat(native.constData(), &named) == 0 && named.st_dev == st.st_dev
+           && named.st_ino == st.st_ino;
+}
+
 // Removes the temporary file at path when it is a leftover: its lock is tried without
 // waiting and, while held, the name is checked to be still this file (a write that just
 // ended has renamed it away) before it goes.
@@ -157,11 +166,7 @@ bool removeIfLeftover(const QString &path)
         shared = locksShared(fd);
     }
     const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime);
-    bool removed = false;
-    struct stat now {};
-    if (isLeftover(lock, shared, age) && ::lstat(native.constData(), &now) == 0 && now.st_dev == st.st_dev
-        && now.st_ino == st.st_ino)
-        removed = ::unlink(native.constData()) == 0;
+    const bool removed = isLeftover(lock, shared, age) && stillNamed(native, st) && ::unlink(native.constData()) == 0;
     if (fd >= 0)
         ::close(fd);
     return removed;
@@ -176,9 +181,8 @@ bool lockNew(QFile &file)
     const int fd = file.handle();
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno != EWOULDBLOCK;
-    struct stat st {}, named {};
-    return ::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0
-           && named.st_ino == st.st_ino && named.st_dev == st.st_dev;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && stillNamed(QFile::encodeName(file.fileName()), st);
 }
 #else
 bool removeIfLeftover(const QString &path)

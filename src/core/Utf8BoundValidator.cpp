@@ -6,11 +6,13 @@
 
 namespace {
 // The end of the longest start of text that takes at most budget bytes of UTF-8 and ends at
-// the edge of a grapheme, or at floor (never less than floor; its start must fit).
+// the edge of a grapheme, or at floor: never less than floor while text up to floor fits.
 qsizetype fitWhole(QStringView text, qsizetype floor, qsizetype budget)
 {
-    qsizetype kept = floor;
     qsizetype bytes = text.first(floor).toUtf8().size();
+    if (bytes > budget)
+        floor = bytes = 0;
+    qsizetype kept = floor;
     QTextBoundaryFinder edges(QTextBoundaryFinder::Grapheme, text.constData(), text.size());
     edges.setPosition(floor);
     for (qsizetype edge = edges.toNextBoundary(); edge > kept; edge = edges.toNextBoundary()) {
@@ -56,11 +58,7 @@ QValidator::State Utf8BoundValidator::validate(QString &input, int &pos) const
         // The change went in before the cursor: it loses its end, whole graphemes at a time,
         // down to what the editor held there before at the most.
         const QStringView before = QStringView(input).first(at);
-        const qsizetype budget = maxBytes_ - afterBytes;
-        qsizetype floor = samePrefix(before, held_);
-        if (before.first(floor).toUtf8().size() > budget)
-            floor = 0;
-        const qsizetype kept = fitWhole(before, floor, budget);
+        const qsizetype kept = fitWhole(before, samePrefix(before, held_), maxBytes_ - afterBytes);
         input.remove(kept, at - kept);
         pos = int(kept);
     }
