@@ -8,6 +8,7 @@
 #include "library/BankFormat.h"
 #include "protocol/Vost_Prog.h"
 #include "support/ChildLines.h"
+#include "support/FolderEntries.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -179,7 +180,7 @@ TEST(SessionEndChild, KillDuringSavesLeavesAWholeFileAndNoLeftovers)
     const auto unexpected = [&] {
         QStringList out;
         for (const QString &dir : {prefs, folder})
-            for (const QString &name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            for (const QString &name : folderEntries(dir))
                 if (!expected.match(name).hasMatch())
                     out << dir + name;
         return out;
@@ -279,7 +280,7 @@ TEST(SessionEndChild, DamagedFilesBehindLinksKeepTheirBytes)
     slot.Data = *saved.presets[7];
     EXPECT_EQ(slot.name().trimmed(), QStringLiteral("EDITED"));
     EXPECT_LT(QFileInfo(collectionTarget).size(), 64 * 1024 * 1024);
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(" | ").toStdString(),
+    EXPECT_EQ(folderEntries(elsewhere.path()).join(" | ").toStdString(),
               "bank.dat | bank.dat.damaged | banks.dat | banks.dat.damaged");
 }
 

@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
 #include "core/Settings.h"
+#include "support/FolderEntries.h"
 #include "support/KdTestEnv.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ namespace {
 // The names in dir, sorted, joined by " | ".
 std::string entries(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(" | ").toStdString();
+    return folderEntries(dir).join(" | ").toStdString();
 }
 
 struct stat statOf(const QString &path)

@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "protocol/PresetState.h"
 #include "core/Paths.h"
+#include "support/FolderEntries.h"
 #include "support/KdTestEnv.h"
 
 #include <QDir>
@@ -98,8 +99,7 @@ TEST_F(PathsTest, AtomicWriteKeepsModesAndLinksAndCleansUpAfterAFailure)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(dir + "new"), "333");
-    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList({"fifo", "link", "new", "readonly"}));
+    EXPECT_EQ(folderEntries(dir), QStringList({"fifo", "link", "new", "readonly"}));
 }
 #endif
 
