@@ -1,5 +1,6 @@
 #include "core/Utf8BoundValidator.h"
 
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -36,8 +37,31 @@ qsizetype samePrefix(QStringView a, QStringView b)
 } // namespace
 
 Utf8BoundValidator::Utf8BoundValidator(qsizetype maxBytes, QObject *parent)
-    : QValidator(parent), maxBytes_(std::max<qsizetype>(maxBytes, 0))
+    : QValidator(parent), maxBytes_(std::max<qsizetype>(maxBytes, 0)), editor_(qobject_cast<QLineEdit *>(parent))
 {
+    if (!editor_)
+        return;
+    held_ = editor_->text();
+    // Both signals come once a change has been checked, so between changes changeAt_ says
+    // where the next one begins.
+    const auto follow = [this] {
+        changeAt_ = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+    };
+    follow();
+    connect(editor_, &QLineEdit::selectionChanged, this, follow);
+    connect(editor_, &QLineEdit::cursorPositionChanged, this, follow);
+}
+
+qsizetype Utf8BoundValidator::editStart(QStringView changed) const
+{
+    const qsizetype same = samePrefix(changed, held_);
+    if (!editor_)
+        return same;
+    // QLineEdit::setText clears the editor's undo history before the new text is checked, and
+    // every change the user makes is on it: with nothing to undo, the whole text was set.
+    if (!editor_->isUndoAvailable())
+        return 0;
+    return std::min(same, changeAt_);
 }
 
 QValidator::State Utf8BoundValidator::validate(QString &input, int &pos) const
@@ -56,9 +80,9 @@ QValidator::State Utf8BoundValidator::validate(QString &input, int &pos) const
         pos = int(std::min<qsizetype>(pos, input.size()));
     } else {
         // The change went in before the cursor: it loses its end, whole graphemes at a time,
-        // down to what the editor held there before at the most.
+        // down to what the editor still holds before it at the most.
         const QStringView before = QStringView(input).first(at);
-        const qsizetype kept = fitWhole(before, samePrefix(before, held_), maxBytes_ - afterBytes);
+        const qsizetype kept = fitWhole(before, editStart(before), maxBytes_ - afterBytes);
         input.remove(kept, at - kept);
         pos = int(kept);
     }

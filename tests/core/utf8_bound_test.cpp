@@ -18,7 +18,7 @@ const QString eAcute = QString::fromUtf8("e\u0301"), flag = QString::fromUtf8("\
 
 TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeCharacters)
 {
-    enum Action { Type, Paste };
+    enum Action { Type, Paste, PasteOverAll };
     struct Case {
         const char *what;
         QString start;
@@ -48,6 +48,10 @@ TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeChara
         {"a flag inside a text", "ab", 1, Paste, flag, "ab", 1},
         {"an accent typed onto a full text's last letter", "abcdefge", 8, Type, QString::fromUtf8("\u0301"), "abcdefge", 8},
         {"an accent typed with room for it", "abcdef", 6, Type, QString::fromUtf8("\u0301"), "abcdef\u0301", 7},
+        {"a paste over all that starts like the text, its letter accented", "abcdefe", 7, PasteOverAll,
+         "abcdefe" + QString::fromUtf8("\u0301") + "xyz", "abcdef", 6},
+        {"a paste over all whose emoji differs from the text's in its second half", "abc" + e4, 5, PasteOverAll,
+         "abc" + QString::fromUtf8("\U0001F601") + "xx", "abc" + QString::fromUtf8("\U0001F601") + "x", 6},
     };
     for (const Case &c : cases) {
         QLineEdit e;
@@ -57,6 +61,8 @@ TEST(Utf8BoundValidator, KeysBeyondTheBoundAreRefusedAndPastesCutToFitWholeChara
         if (c.action == Type) {
             typeText(&e, c.input);
         } else {
+            if (c.action == PasteOverAll)
+                QTest::keySequence(&e, QKeySequence::SelectAll);
             QGuiApplication::clipboard()->setText(c.input);
             QTest::keySequence(&e, QKeySequence::Paste);
         }
@@ -80,6 +86,11 @@ TEST(Utf8BoundValidator, ATooLongTextKeepsItsFirstWholeCharacters)
     EXPECT_EQ(e.text(), "abcd");
     e.setText("x" + eAcute + flag);
     EXPECT_EQ(e.text(), "x" + eAcute);
+    // Set over a text it starts like: the old text is gone, so its last letter is not kept
+    // apart from the accent that follows it.
+    e.setText("abcdefe");
+    e.setText("abcdefe" + QString::fromUtf8("\u0301") + "xyz");
+    EXPECT_EQ(e.text(), "abcdef");
 
     // Checked with the cursor before more than the bound: the end goes, the cursor stays.
     QString text = "a" + e4 + e4 + "b";
@@ -87,5 +98,17 @@ TEST(Utf8BoundValidator, ATooLongTextKeepsItsFirstWholeCharacters)
     EXPECT_EQ(e.validator()->validate(text, pos), QValidator::Acceptable);
     EXPECT_EQ(text, "a" + e4);
     EXPECT_EQ(pos, 1);
+
+    // Without an editor to follow, what the new text has in common with the last held one is
+    // held, never half of a surrogate pair: two emoji that share their first half.
+    Utf8BoundValidator bare(8, nullptr);
+    QString held = "abc" + e4;
+    pos = int(held.size());
+    EXPECT_EQ(bare.validate(held, pos), QValidator::Acceptable);
+    QString pasted = "abc" + QString::fromUtf8("\U0001F601") + "xx";
+    pos = int(pasted.size());
+    EXPECT_EQ(bare.validate(pasted, pos), QValidator::Acceptable);
+    EXPECT_EQ(pasted, "abc" + QString::fromUtf8("\U0001F601") + "x");
+    EXPECT_EQ(pos, 6);
 }
 } // namespace
