@@ -14,16 +14,28 @@ namespace AtomicFile {
 // Writes content as the whole file; false when anything failed (old file untouched, the
 // temporary file removed). A path holding anything but a regular file (a FIFO, a device, a
 // folder) or a file the file system does not let this user write is not written through:
-// false. A link is followed and its target replaced. A new file gets the mode a plain file
-// creation gives; a replaced file keeps exactly its mode bits, and its owner and group as
-// far as this user may give them (root keeps both; anyone keeps a group of their own; what
-// cannot be kept is this user's, and the save goes on). After the rename the folder is
-// synced, so the new name survives a power loss. Before writing, what interrupted writes of
-// the same file left beside it is cleared (removeLeftovers). beforeLock, when given, runs
-// with the temporary file's path each time one has been created, before its lock is taken
-// (a seam for tests: what a clean-up may do in that moment).
+// false. A link is followed, each step as the system follows it (finalPath), and the file it
+// finally leads to is replaced, so a save lands in the file that reading the path reads; a
+// dangling link's target is created. A new file gets the mode a plain file creation gives.
+// A replaced file keeps its extended attributes (its ACL among them; on Linux the attribute
+// system.posix_acl_access) and exactly its mode bits, and its owner and group as far as
+// this user may give them: root keeps both; anyone keeps a group of their own; a file saved
+// by a user who may not give it its owner becomes that user's, within the kept group and
+// ACL, and the save goes on; an attribute this user may not set (security.*, trusted.*) is
+// left out. Until the file written in its place has all that, only its owner may read it.
+// (On Windows only the permissions are kept.) What a replace does not keep: another
+// hard-linked name of the file goes on naming the old file, with the old bytes. After the
+// rename the folder is synced, so the new name survives a power loss. Before writing, what
+// interrupted writes of the same file left beside it is cleared (removeLeftovers).
+// beforeLock, when given, runs with the temporary file's path each time one has been
+// created, before its lock is taken (a seam for tests: what a clean-up may do in that
+// moment).
 bool write(const QString &path, const QByteArray &content,
            const std::function<void(const QString &)> &beforeLock = nullptr);
+// Writes content as write does, the new file keeping what a replaced file keeps (owner and
+// group as far as this user may give them, attributes, ACL, mode) of the file at like
+// instead: a copy as private as its original.
+bool writeLike(const QString &path, const QByteArray &content, const QString &like);
 // Reads the whole file straight into one buffer of its size; nullopt when it does not exist,
 // is not a regular file (checked before opening: a FIFO would block in open()), is larger
 // than maxSize (the largest file of its kind the caller can use), cannot be read, needs a
@@ -34,8 +46,12 @@ std::optional<QByteArray> read(const QString &path, qint64 maxSize,
                                const std::function<void(const QString &)> &beforeRead = nullptr);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
-// The file a write of path replaces: links are followed to their final target (a link that
-// does not end within 128 steps is taken as the file itself).
+// The file a write of path replaces, the one reading the path reads: path itself when it is
+// not a link; else each link is followed as the system follows it, a relative target taken
+// from the real folder that holds the link (".." climbs from there, not from the path's
+// text), and the result is the last name in its real folder, whether a file stands there
+// or not. A link that does not end within 128 steps, or cannot be read, is taken as the file
+// itself. (On Windows links are followed as QFileInfo::symLinkTarget() gives them.)
 QString finalPath(const QString &path);
 // Gives the file at from the name to as well, without reading or copying it: a second name
 // (a hard link) where the file system has them, else from is renamed to to. Nothing at to is

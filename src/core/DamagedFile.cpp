@@ -49,19 +49,23 @@ QString keepDamagedCopy(const QString &linkOrFile, qint64 maxSize)
         const QFileInfo file(path);
         for (const QString &candidate : copyPaths(path)) {
             const QFileInfo existing(candidate);
-            if (existing.exists() && existing.isFile() && !existing.isSymLink() && sameFile(file, existing))
+            if (existing.isSymLink())
+                continue;   // never taken for the kept name: it may lead to the file itself
+            if (existing.exists() && existing.isFile() && sameFile(file, existing))
                 return candidate;   // this very file was kept before
             if (AtomicFile::keepUnder(path, candidate))
                 return candidate;
-            if (!existing.exists() && !existing.isSymLink())
+            if (!existing.exists())
                 return QString();   // not a name clash: the file system refused
         }
         return QString();
     }
     for (const QString &candidate : copyPaths(path)) {
         const QFileInfo existing(candidate);
-        if (!existing.exists() && !existing.isSymLink())
-            return AtomicFile::write(candidate, *bytes) ? candidate : QString();
+        if (existing.isSymLink())
+            continue;   // never taken for the copy, nor written through: it may lead to the file itself
+        if (!existing.exists())
+            return AtomicFile::writeLike(candidate, *bytes, path) ? candidate : QString();
         if (existing.isFile() && existing.size() == bytes->size() && AtomicFile::read(candidate, bytes->size()) == bytes)
             return candidate;   // this very copy was kept before
     }

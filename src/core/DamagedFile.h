@@ -10,8 +10,10 @@ namespace KD_DataFiles {
 // Keeps the file at path under its name + ".damaged". When path is a link, what is kept is
 // the file it finally leads to, beside that file (where one folder holds both names), never
 // the link; the link stays as it is. An earlier damaged copy with other content is kept: the
-// new copy then goes to the first free ".damaged.2", ".damaged.3"…. A file of at most maxSize
-// bytes (the largest the file's kind can be) that can be read is copied (atomically). A
+// new copy then goes to the first free ".damaged.2", ".damaged.3"…; a name that is a link is
+// never taken nor written through. A file of at most maxSize bytes (the largest the file's
+// kind can be) that can be read is copied (atomically), the copy keeping the original's
+// owner, group, attributes and mode as a save keeps them, so it is as private as it was. A
 // larger one, or one that cannot be read, is neither read nor copied: it gets the copy's name
 // as a second name (AtomicFile::keepUnder; renamed where the file system has no second
 // names), so it costs nothing on the disk. The next save writes a new file under the old

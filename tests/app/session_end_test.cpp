@@ -79,6 +79,29 @@ QString runStart()
 
 QByteArray readAll(const QString &path) { return AtomicFile::read(path, 64 * 1024 * 1024).value_or(QByteArray()); }
 
+// Ends the child's session with sig and waits for it to end; false (a failure) when it did not.
+bool endWith(QProcess &p, int sig)
+{
+    ::kill(pid_t(p.processId()), sig);
+    const bool ended = p.waitForFinished(StartMs);
+    stop(p);
+    if (!ended)
+        ADD_FAILURE() << "the child did not end after the signal";
+    return ended;
+}
+
+// The name the working bank saved at path holds in slot 7 ("edit" renames it), or why the
+// file does not read whole.
+QString savedSlot7(const QString &path)
+{
+    const BankFormat::WorkingBankParse saved = BankFormat::parseWorkingBank(readAll(path));
+    if (!saved.error.isEmpty())
+        return QStringLiteral("unreadable: ") + saved.error;
+    Vost_Prog slot;
+    slot.Data = *saved.presets[7];
+    return slot.name().trimmed();
+}
+
 // A hash of the whole file at path, read a piece at a time (files larger than any read).
 QByteArray hashOf(const QString &path)
 {
@@ -96,18 +119,10 @@ TEST(SessionEndChild, EachEndingSignalSavesTheEditedWorkingBank)
         QFile::remove(bank);
         QProcess p;
         ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready")));
-        ::kill(pid_t(p.processId()), sig);
-        const bool ended = p.waitForFinished(StartMs);
-        stop(p);
-        ASSERT_TRUE(ended) << "the child did not end after the signal";
+        ASSERT_TRUE(endWith(p, sig));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0);
-
-        const BankFormat::WorkingBankParse saved = BankFormat::parseWorkingBank(readAll(bank));
-        ASSERT_TRUE(saved.error.isEmpty()) << qPrintable(saved.error);
-        Vost_Prog slot;
-        slot.Data = *saved.presets[7];
-        EXPECT_EQ(slot.name().trimmed(), QStringLiteral("EDITED"));
+        EXPECT_EQ(savedSlot7(bank), QStringLiteral("EDITED"));
         EXPECT_TRUE(AtomicFile::leftoversOf(bank).isEmpty());
     }
 }
@@ -123,11 +138,9 @@ TEST(SessionEndChild, ASaveThatFailsAtTheSessionsEndIsNamedOnStderr)
     // A folder where the working bank belongs: its save fails.
     QFile::remove(bank);
     ASSERT_TRUE(QDir().mkpath(bank));
-    ::kill(pid_t(p.processId()), SIGTERM);
-    const bool ended = p.waitForFinished(StartMs);
-    stop(p);
+    const bool ended = endWith(p, SIGTERM);
     QDir(bank).removeRecursively();
-    ASSERT_TRUE(ended) << "the child did not end after the signal";
+    ASSERT_TRUE(ended);
     EXPECT_EQ(p.exitCode(), 0);
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("Kestle Dorran Editor: could not save vostkd.dat at the session's end.\n")))
@@ -255,10 +268,7 @@ TEST(SessionEndChild, DamagedFilesBehindLinksKeepTheirBytes)
     QProcess p;
     QByteArray shown;
     ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown));
-    ::kill(pid_t(p.processId()), SIGTERM);
-    const bool ended = p.waitForFinished(StartMs);
-    stop(p);
-    ASSERT_TRUE(ended) << "the child did not end after the signal";
+    ASSERT_TRUE(endWith(p, SIGTERM));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(QFileInfo(bank).symLinkTarget(), bankTarget);
     EXPECT_EQ(QFileInfo(collection).symLinkTarget(), collectionTarget);
@@ -273,15 +283,61 @@ TEST(SessionEndChild, DamagedFilesBehindLinksKeepTheirBytes)
     EXPECT_EQ(readAll(keptBank), oldBank);
     EXPECT_EQ(hashOf(keptCollection), oldCollection);
 
-    const BankFormat::WorkingBankParse saved = BankFormat::parseWorkingBank(readAll(bank));
-    ASSERT_TRUE(saved.error.isEmpty()) << qPrintable(saved.error);
+    EXPECT_EQ(savedSlot7(bank), QStringLiteral("EDITED"));
     EXPECT_EQ(QFileInfo(bankTarget).size(), 18200);
-    Vost_Prog slot;
-    slot.Data = *saved.presets[7];
-    EXPECT_EQ(slot.name().trimmed(), QStringLiteral("EDITED"));
     EXPECT_LT(QFileInfo(collectionTarget).size(), 64 * 1024 * 1024);
     EXPECT_EQ(folderEntries(elsewhere.path()).join(" | ").toStdString(),
               "bank.dat | bank.dat.damaged | banks.dat | banks.dat.damaged");
+}
+
+// The preferences folder is a link (a configuration folder moved to another disk and linked
+// back), and in it the working bank is a relative link that climbs out of it. The system
+// climbs from the real folder: the start-up reads the damaged bank there and keeps it beside
+// it, and the session's end saves there, through the link, which stays a link. Nothing
+// appears where the path's text would lead, though a folder stands there.
+TEST(SessionEndChild, ARelativeLinkOutOfALinkedFolderIsSavedWhereItIsRead)
+{
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QString root = top.path() + QLatin1Char('/');
+    const QString program = QStringLiteral("Kestle Dorran Editor");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("real/deep/cfg/") + program)
+                && QDir().mkpath(root + QStringLiteral("real/deep/data")) && QDir().mkpath(root + QStringLiteral("pd/data")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("real/deep/cfg"), root + QStringLiteral("pd/cfg")));
+    const QString link = root + QStringLiteral("pd/cfg/") + program + QStringLiteral("/vostkd.dat");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../data/vostkd.dat"), link));
+    const QString real = QFileInfo(root + QStringLiteral("real/deep/data")).canonicalFilePath() + QStringLiteral("/vostkd.dat");
+
+    QByteArray oldBank(20000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < oldBank.size(); ++i)
+        oldBank[i] = char(i * 11 % 253);
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(oldBank) == oldBank.size());
+    }
+
+    const QByteArray prefs = qgetenv("KD_PREFS_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("KD_PREFS_DIR", prefs); });
+    qputenv("KD_PREFS_DIR", QFile::encodeName(root + QStringLiteral("pd/cfg")));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "a damaged bank" : "the saved bank");
+        QProcess p;
+        QByteArray shown;
+        ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown));
+        ASSERT_TRUE(endWith(p, SIGTERM));
+        EXPECT_EQ(p.exitCode(), 0);
+
+        const QString out = QString::fromUtf8(shown);
+        EXPECT_EQ(out.contains(QStringLiteral("The damaged file was kept as:\n") + real + QStringLiteral(".damaged\n")), run == 0)
+            << qPrintable(out);
+        EXPECT_EQ(readAll(real + QStringLiteral(".damaged")), oldBank);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(savedSlot7(real), QStringLiteral("EDITED"));
+        EXPECT_EQ(QFileInfo(real).size(), 18200);
+        EXPECT_EQ(folderEntries(root + QStringLiteral("pd/data")).join(" | ").toStdString(), "");
+        EXPECT_EQ(folderEntries(root + QStringLiteral("real/deep/data")).join(" | ").toStdString(),
+                  "vostkd.dat | vostkd.dat.damaged");
+    }
 }
 
 // A FIFO at both settings files: the start-up reads them as missing (the edition question

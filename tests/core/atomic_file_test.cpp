@@ -2,7 +2,8 @@
 // a save takes (only those whose writer is gone), the moment between making a temporary file
 // and locking it, names as long as the file system takes, the owner and mode a replaced file
 // keeps, reads bounded by size and memory, and damaged files kept without being read whole,
-// through links too.
+// through links too; where a save lands through relative links, and what it keeps of a file
+// (ACL, attributes, privacy).
 
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
@@ -20,7 +21,12 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <tuple>
 
 namespace {
 // The names in dir, sorted, joined by " | ".
@@ -362,4 +368,164 @@ TEST_F(AtomicFileTest, ADamagedFileBehindALinkIsKeptBesideItsTarget)
     }
     EXPECT_EQ(entries(prefsDir()), "data.dat | dotfiles");
     EXPECT_EQ(entries(elsewhere), "real.dat | real.dat.damaged | real.dat.damaged.2");
+}
+
+// A settings folder reached through a link (a home or configuration folder moved to another
+// disk, a dotfile manager's links), holding a relative link that climbs out of it: the system
+// climbs from the real folder, not from the path's text. The save, the kept copy of a damaged
+// file and a link's dangling target all land where reading the path reads; a file of the
+// user's at the path's text keeps its bytes.
+TEST_F(AtomicFileTest, ARelativeLinkIsFollowedFromTheFolderThatReallyHoldsIt)
+{
+    const QString root = prefsDir();
+    ASSERT_TRUE(QDir().mkpath(root + "real/deep/cfg/Kestle Dorran Editor") && QDir().mkpath(root + "real/deep/data")
+                && QDir().mkpath(root + "pd/data"));
+    ASSERT_TRUE(QFile::link(root + "real/deep/cfg", root + "pd/cfg"));
+    ASSERT_TRUE(QFile::link("../../data/vostkd.dat", root + "real/deep/cfg/Kestle Dorran Editor/vostkd.dat"));
+    const QString path = root + "pd/cfg/Kestle Dorran Editor/vostkd.dat";
+    const QString read = QFileInfo(root + "real/deep/data").canonicalFilePath() + "/vostkd.dat";
+    const QString text = root + "pd/data/vostkd.dat";
+    writeFile(text, "the user's own");
+
+    // Dangling: the save creates the file the link names.
+    EXPECT_EQ(AtomicFile::finalPath(path), read);
+    ASSERT_TRUE(AtomicFile::write(path, "first"));
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(readFile(read), "first");
+
+    const QByteArray old(50, 'd');
+    writeFile(read, old);
+    for (qint64 bound : {100, 10}) {
+        SCOPED_TRACE(bound);
+        const QString kept = KD_DataFiles::keepDamagedCopy(path, bound);
+        EXPECT_EQ(kept, read + (bound == 100 ? ".damaged" : ".damaged.2"));
+        EXPECT_EQ(readFile(kept), old);
+    }
+    ASSERT_TRUE(AtomicFile::write(path, "second"));
+    EXPECT_EQ(readFile(read), "second");
+    EXPECT_EQ(readFile(read + ".damaged"), old);
+    EXPECT_EQ(readFile(read + ".damaged.2"), old);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(readFile(text), "the user's own");
+    EXPECT_EQ(entries(root + "pd/data"), "vostkd.dat");
+    EXPECT_EQ(entries(root + "real/deep/cfg/Kestle Dorran Editor"), "vostkd.dat");
+    EXPECT_EQ(entries(root + "real/deep/data"), "vostkd.dat | vostkd.dat.damaged | vostkd.dat.damaged.2");
+}
+
+// A ".damaged" name that is a link (here to the damaged file itself) is never taken for the
+// kept copy nor written through, whether the file is copied or given a second name: the next
+// name holds the bytes, in a regular file of its own, and keeps them through the next save.
+TEST_F(AtomicFileTest, ADamagedNameThatIsALinkIsPassedOver)
+{
+    const QString path = prefsDir() + "vostkd.dat";
+    ASSERT_TRUE(QFile::link("vostkd.dat", path + ".damaged"));
+    for (qint64 bound : {100, 10}) {
+        SCOPED_TRACE(bound);
+        const QByteArray old(50, bound == 100 ? 'c' : 'L');
+        QFile::remove(path + ".damaged.2");
+        writeFile(path, old);
+        ASSERT_EQ(KD_DataFiles::keepDamagedCopy(path, bound), path + ".damaged.2");
+        EXPECT_FALSE(QFileInfo(path + ".damaged.2").isSymLink());
+        ASSERT_TRUE(AtomicFile::write(path, "new"));
+        EXPECT_EQ(readFile(path + ".damaged.2"), old);
+        EXPECT_TRUE(QFileInfo(path + ".damaged").isSymLink());
+        EXPECT_EQ(readFile(path), "new");
+    }
+}
+
+namespace {
+// An access ACL as Linux keeps it in the attribute system.posix_acl_access: a version and
+// (tag, permissions, id) entries in order of tag and id.
+QByteArray aclAttribute(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries)
+{
+    QByteArray out;
+    const auto put = [&out](auto value) { out.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    put(quint32(2));
+    for (const auto &[tag, perm, id] : entries) {
+        put(tag);
+        put(perm);
+        put(id);
+    }
+    return out;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(4096, Qt::Uninitialized);
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+bool setAttribute(const QString &path, const char *name, const QByteArray &value)
+{
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+} // namespace
+
+// A replaced file keeps its extended attributes, its ACL among them: a named user keeps the
+// access the ACL gives, and a group the ACL narrowed below the mode's group bits (the mask)
+// gains none. The mode still shows the mask.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsAclAndAttributes)
+{
+    const QString path = prefsDir() + "vostkd.dat";
+    writeFile(path, "old");
+    constexpr quint32 None = 0xFFFFFFFFu;
+    const QByteArray acl = aclAttribute({{0x01, 6, None}, {0x02, 6, 1001}, {0x04, 4, None}, {0x10, 6, None}, {0x20, 0, None}});
+    if (!setAttribute(path, "user.note", "a note") || !setAttribute(path, "system.posix_acl_access", acl))
+        GTEST_SKIP() << "this file system takes no user attributes or ACLs: " << std::strerror(errno);
+    const QByteArray before = attribute(path, "system.posix_acl_access");
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(statOf(path).st_mode & 07777, 0660u);
+
+    ASSERT_TRUE(AtomicFile::write(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), before);
+    EXPECT_EQ(attribute(path, "user.note"), "a note");
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0660u);
+
+    if (::geteuid() != 0)
+        return;
+    // An attribute the saving user may not set is left out, and the save goes on.
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 1000, 1000), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(prefsDir()).constData(), 0777), 0);
+    if (!setAttribute(path, "security.kdtest", "root's"))
+        return;
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const bool asUser = ::setgroups(0, nullptr) == 0 && ::setgid(1000) == 0 && ::setuid(1000) == 0;
+            std::_Exit(asUser && AtomicFile::write(path, "user's") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(path), "user's");
+    EXPECT_TRUE(attribute(path, "security.kdtest").isEmpty());
+    EXPECT_EQ(attribute(path, "user.note"), "a note");
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), before);
+}
+
+// A private file stays private: its kept copy, when damaged, has its mode (and, saved by root,
+// its owner), and no temporary file of a save of it is ever readable by others.
+TEST_F(AtomicFileTest, APrivateFilesCopyAndTemporaryFilesArePrivate)
+{
+    const QString path = prefsDir() + "vostkd.dat";
+    const QByteArray native = QFile::encodeName(path);
+    writeFile(path, "damaged");
+    ASSERT_EQ(::chmod(native.constData(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chown(native.constData(), 1000, 1000), 0);
+    const QString kept = KD_DataFiles::keepDamagedCopy(path, 100);
+    ASSERT_EQ(kept, path + ".damaged");
+    EXPECT_EQ(readFile(kept), "damaged");
+    EXPECT_NE(statOf(kept).st_ino, statOf(path).st_ino);
+    EXPECT_EQ(statOf(kept).st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(statOf(kept).st_uid, 1000u);
+        EXPECT_EQ(statOf(kept).st_gid, 1000u);
+    }
+
+    mode_t seen = 0;
+    ASSERT_TRUE(AtomicFile::write(path, "new", [&](const QString &temporary) { seen = statOf(temporary).st_mode & 0777; }));
+    EXPECT_EQ(seen & 0077, 0u);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0600u);
 }
