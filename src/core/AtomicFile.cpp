@@ -114,22 +114,13 @@ QByteArray joined(const QByteArray &folder, const QByteArray &name)
     return (folder == "/" ? QByteArray() : folder) + '/' + name;
 }
 
-// The text a link holds; empty when it cannot be read.
-QByteArray linkText(const QByteArray &link, qint64 sizeHint)
+// The text a link holds; empty when it cannot be read. The system takes no link longer than
+// a path.
+QByteArray linkText(const QByteArray &link)
 {
-    QByteArray text(std::max<qint64>(sizeHint, 64) + 1, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t n = ::readlink(link.constData(), text.data(), size_t(text.size()));
-        if (n < 0)
-            return QByteArray();
-        if (n < text.size()) {
-            text.truncate(n);
-            return text;
-        }
-        if (text.size() > PATH_MAX * 16)
-            return QByteArray();
-        text.resize(text.size() * 2);   // the link changed since its size was taken
-    }
+    char text[PATH_MAX];
+    const ssize_t n = ::readlink(link.constData(), text, sizeof text);
+    return n > 0 && size_t(n) < sizeof text ? QByteArray(text, n) : QByteArray();
 }
 #endif
 
@@ -581,30 +572,26 @@ QString finalPath(const QString &path)
     for (int depth = 0; depth <= 128; ++depth) {
         struct stat st {};
         const bool link = ::lstat(current.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+        if (!link && depth == 0)
+            return path;   // not a link: the very file reading the path reads
+        const QByteArray folder = realFolder(folderPart(current));
         if (!link) {
-            if (depth == 0)
-                return path;   // not a link: the very file reading the path reads
             // The end of the chain, existing or not (a dangling link's name): its name in the
             // real folder.
             const QByteArray name = namePart(current);
-            const QByteArray folder = realFolder(folderPart(current));
             if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..")
                 return QFile::decodeName(current);
             return QFile::decodeName(joined(folder, name));
         }
         if (depth == 128)
-            break;
-        const QByteArray target = linkText(current, st.st_size);
-        if (target.isEmpty())
-            return path;
-        if (target.startsWith('/')) {
+            break;   // a loop, or more links than the system follows
+        const QByteArray target = linkText(current);
+        if (target.startsWith('/'))
             current = target;
-        } else {
-            const QByteArray folder = realFolder(folderPart(current));
-            if (folder.isEmpty())
-                return path;
+        else if (!target.isEmpty() && !folder.isEmpty())
             current = joined(folder, target);
-        }
+        else
+            break;   // a link that cannot be read
     }
     return path;
 #endif

@@ -51,7 +51,7 @@ QString keepDamagedCopy(const QString &linkOrFile, qint64 maxSize)
             const QFileInfo existing(candidate);
             if (existing.isSymLink())
                 continue;   // never taken for the kept name: it may lead to the file itself
-            if (existing.exists() && existing.isFile() && sameFile(file, existing))
+            if (existing.isFile() && sameFile(file, existing))
                 return candidate;   // this very file was kept before
             if (AtomicFile::keepUnder(path, candidate))
                 return candidate;

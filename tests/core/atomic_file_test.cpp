@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace {
 // The names in dir, sorted, joined by " | ".
@@ -60,6 +61,20 @@ bool readUnderMemoryLimit(const QString &path)
 }
 
 class AtomicFileTest : public KdTestEnv {};
+
+// Saves content to path from a fork of this process running as uid, in group gid and the
+// further groups (a fork, so the child writes this very file: a re-run would make its own);
+// expects the save to succeed.
+void expectSavedAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const QString &path, const QByteArray &content)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const bool asUser = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+            std::_Exit(asUser && AtomicFile::write(path, content) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 // A temporary file whose writer holds its lock is a save at work (another copy of the
 // program's): neither a clean-up nor a save of the same file takes it. Once the lock is gone
@@ -272,15 +287,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAsFarAsTheWriterMayGiveIt)
     writeFile(path, "user's");
     ASSERT_EQ(::chown(native.constData(), 1000, 1000), 0);
     ASSERT_EQ(::chmod(native.constData(), 0664), 0);
-    // A fork of this process, so the child writes this very file (a re-run would make its own).
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            const gid_t groups[] = {1000};
-            const bool asUser = ::setgroups(1, groups) == 0 && ::setgid(1001) == 0 && ::setuid(1001) == 0;
-            std::_Exit(asUser && AtomicFile::write(path, "other user's") ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    expectSavedAs(1001, 1001, {1000}, path, "other user's");
     const struct stat st = statOf(path);
     EXPECT_EQ(st.st_uid, 1001u);
     EXPECT_EQ(st.st_gid, 1000u);
@@ -490,13 +497,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsAclAndAttributes)
     ASSERT_EQ(::chmod(QFile::encodeName(prefsDir()).constData(), 0777), 0);
     if (!setAttribute(path, "security.kdtest", "root's"))
         return;
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            const bool asUser = ::setgroups(0, nullptr) == 0 && ::setgid(1000) == 0 && ::setuid(1000) == 0;
-            std::_Exit(asUser && AtomicFile::write(path, "user's") ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    expectSavedAs(1000, 1000, {}, path, "user's");
     EXPECT_EQ(readFile(path), "user's");
     EXPECT_TRUE(attribute(path, "security.kdtest").isEmpty());
     EXPECT_EQ(attribute(path, "user.note"), "a note");
