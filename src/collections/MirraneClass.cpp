@@ -2,6 +2,7 @@
 
 #include "collections/CollectionFiles.h"
 #include "collections/CollectionFormat.h"
+#include "core/AtomicFile.h"
 #include "core/CategoryMenu.h"
 #include "core/DamagedFile.h"
 #include "core/Dialogs.h"
@@ -77,7 +78,7 @@ void MirraneClass::Constructor()
         return;
     EXE_AddInitializedBank();
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || (info.isFile() && info.size() == 0))
+    if (!AtomicFile::occupied(path) || (info.isFile() && info.size() == 0))
         return;
     // Kept before the quit's save can replace it, and the user is told once.
     const QString copy = KD_DataFiles::keepDamagedCopy(path, FileH::MaxBinaryFile);

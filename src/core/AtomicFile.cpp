@@ -1,5 +1,6 @@
 #include "core/AtomicFile.h"
 
+#include "core/KeptAccess.h"
 #include "core/TextBound.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <new>
-#include <type_traits>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -33,19 +32,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 #if defined(Q_OS_LINUX)
 #include <sys/vfs.h>
-#include <sys/xattr.h>
 #else
 #include <sys/mount.h>
 #include <sys/param.h>
-#endif
-#if defined(Q_OS_MACOS)
-#include <sys/acl.h>
-#include <sys/xattr.h>
 #endif
 #endif
 
@@ -89,44 +80,10 @@ qsizetype longestName(const QString &folder)
 #endif
 }
 
-#ifndef Q_OS_WIN
-// What precedes a native path's last "/" ("/" for a name in the root, "." for a bare name),
-// and what follows it.
-QByteArray folderPart(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-QByteArray namePart(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-// A folder as the system finds it: every link followed and each ".." taken from the real
-// folder it stands in. Empty when it cannot be found.
-QByteArray realFolder(const QByteArray &folder)
-{
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr), &std::free);
-    return real ? QByteArray(real.get()) : QByteArray();
-}
-
-// The path of name in folder.
-QByteArray joined(const QByteArray &folder, const QByteArray &name)
-{
-    return (folder == "/" ? QByteArray() : folder) + '/' + name;
-}
-
-// The text a link holds; empty when it cannot be read. The system takes no link longer than
-// a path.
-QByteArray linkText(const QByteArray &link)
-{
-    char text[PATH_MAX];
-    const ssize_t n = ::readlink(link.constData(), text, sizeof text);
-    return n > 0 && size_t(n) < sizeof text ? QByteArray(text, n) : QByteArray();
-}
-#endif
-
 // Where the temporary files of a write of a path lie, and what comes before the mark in
 // their names: the final target's folder, and its name itself when the whole fits the
-// folder's limit, else the name's first bytes and a hash of it.
+// folder's limit, else the name's first bytes and a hash of it. None (an empty folder) for a
+// path that leads nowhere.
 struct Temporaries {
     QString folder;
     QString stem;
@@ -134,7 +91,10 @@ struct Temporaries {
 
 Temporaries temporariesOf(const QString &path)
 {
-    const QFileInfo target(finalPath(path));
+    const QString leadsTo = finalPath(path);
+    if (leadsTo.isEmpty())
+        return {};
+    const QFileInfo target(leadsTo);
     Temporaries t{target.absolutePath(), target.fileName()};
     const QByteArray encoded = QFile::encodeName(t.stem);
     const qsizetype room = std::max<qsizetype>(longestName(t.folder) - LongestSuffix, 2 * HashTail);
@@ -330,180 +290,25 @@ void syncFolderOf(const QString &path)
 #endif
 }
 
-#if defined(Q_OS_LINUX) || defined(Q_OS_MACOS)
-// A file's extended attributes, each a name and its value. On Linux the access ACL is one of
-// them (system.posix_acl_access).
-using Attributes = QList<std::pair<QByteArray, QByteArray>>;
-
-ssize_t attributeNames(const char *path, char *list, size_t size)
-{
-#if defined(Q_OS_MACOS)
-    return ::listxattr(path, list, size, 0);
-#else
-    return ::listxattr(path, list, size);
-#endif
-}
-
-ssize_t attributeValue(const char *path, const char *name, char *value, size_t size)
-{
-#if defined(Q_OS_MACOS)
-    return ::getxattr(path, name, value, size, 0, 0);
-#else
-    return ::getxattr(path, name, value, size);
-#endif
-}
-
-int setAttribute(int fd, const QByteArray &name, const QByteArray &value)
-{
-#if defined(Q_OS_MACOS)
-    return ::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0, 0);
-#else
-    return ::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0);
-#endif
-}
-
-// All that call(buffer, size) gives, its size asked first (a call with no buffer); asked
-// again when it grew in between. nullopt when it fails.
-template <typename Call>
-std::optional<QByteArray> wholeOf(const Call &call)
-{
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = call(nullptr, 0);
-        if (size < 0)
-            return std::nullopt;
-        QByteArray out(qsizetype(size), Qt::Uninitialized);
-        const ssize_t got = size == 0 ? 0 : call(out.data(), size_t(size));
-        if (got >= 0) {
-            out.truncate(got);
-            return out;
-        }
-        if (errno != ERANGE)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// The attributes this user can read of the file at path; none on a file system without them.
-Attributes attributesOf(const QByteArray &path)
-{
-    Attributes out;
-    const auto names = wholeOf([&](char *list, size_t size) { return attributeNames(path.constData(), list, size); });
-    if (!names)
-        return out;
-    for (const QByteArray &name : names->split('\0')) {
-        if (name.isEmpty())
-            continue;
-        const auto value = wholeOf(
-            [&](char *buffer, size_t size) { return attributeValue(path.constData(), name.constData(), buffer, size); });
-        if (value)
-            out.append({name, *value});
-    }
-    return out;
-}
-#endif
-
-// What a file is: whether it may be written through (when it is the one replaced), and what
-// a file written in its place or as its copy keeps of it.
-struct Existing {
-    bool exists = false;
-    bool writable = false;   // a regular file the file system lets this user write
-#ifdef Q_OS_WIN
-    QFileDevice::Permissions permissions;
-#else
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-#endif
-#if defined(Q_OS_LINUX) || defined(Q_OS_MACOS)
-    Attributes attributes;
-#endif
-#if defined(Q_OS_MACOS)
-    // macOS keeps a file's ACL apart from the attributes it lists.
-    std::shared_ptr<std::remove_pointer_t<acl_t>> acl;
-#endif
-};
-
-Existing existingAt(const QString &target)
-{
-    Existing e;
-#ifdef Q_OS_WIN
-    const QFileInfo info(target);
-    e.exists = info.exists();
-    e.writable = info.isFile() && info.isWritable();
-    e.permissions = info.permissions();
-#else
-    const QByteArray native = QFile::encodeName(target);
-    struct stat st {};
-    e.exists = ::stat(native.constData(), &st) == 0;
-    if (!e.exists)
-        return e;
-    e.writable = S_ISREG(st.st_mode) && ::access(native.constData(), W_OK) == 0;
-    e.mode = st.st_mode & 07777;
-    e.owner = st.st_uid;
-    e.group = st.st_gid;
-#if defined(Q_OS_LINUX) || defined(Q_OS_MACOS)
-    e.attributes = attributesOf(native);
-#endif
-#if defined(Q_OS_MACOS)
-    if (acl_t acl = ::acl_get_file(native.constData(), ACL_TYPE_EXTENDED))
-        e.acl.reset(acl, [](acl_t a) { ::acl_free(a); });
-#endif
-#endif
-    return e;
-}
-
-// The temporary file takes the replaced file's owner, group, extended attributes (its ACL
-// among them) and mode: given only now, once it is written, so a mode without the owner's
-// write bit never stands in the writer's way. Only root may give a file to another user, and
-// anyone may give it a group of their own: what this user may not give stays this user's,
-// and the save goes on, as text editors do; so does an attribute this user may not set
-// (security.*, trusted.*). The owner comes first, as a change of owner clears attributes
-// such as file capabilities; the mode last, as it also clears the set-user and set-group
-// bits, and the mode's group bits are the ACL's mask, which the ACL set before it.
-bool keepOwnerAttributesAndMode(QFile &temporary, const Existing &e)
-{
-    if (!e.exists)
-        return true;
-#ifdef Q_OS_WIN
-    return temporary.setPermissions(e.permissions);
-#else
-    const int fd = temporary.handle();
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_uid != e.owner || st.st_gid != e.group)) {
-        if (::fchown(fd, e.owner, e.group) != 0 && st.st_gid != e.group && ::fchown(fd, uid_t(-1), e.group) != 0) {
-            // Neither may be given: the new file stays this user's and this user's group's.
-        }
-    }
-#if defined(Q_OS_LINUX) || defined(Q_OS_MACOS)
-    for (const auto &[name, value] : e.attributes)
-        setAttribute(fd, name, value);   // one this user may not set is left out
-#endif
-#if defined(Q_OS_MACOS)
-    if (e.acl)
-        ::acl_set_fd_np(fd, e.acl.get(), ACL_TYPE_EXTENDED);
-#endif
-    return ::fchmod(fd, e.mode) == 0;
-#endif
-}
-
 // Writes content through a temporary file beside the file path finally leads to and renames
 // it over that file, which must be a regular file this user may write, or none. The new file
 // takes what the replaced file had, or, given like, what the file at like has.
 bool writeKeeping(const QString &path, const QByteArray &content, const QString *like,
                   const std::function<void(const QString &)> &beforeLock)
 {
-    if (path.isEmpty())
-        return false;
     const QString target = finalPath(path);
+    const QString keptFrom = like ? finalPath(*like) : target;
+    if (target.isEmpty() || keptFrom.isEmpty())
+        return false;   // a path the system would not follow, or a name no QString holds
     const Existing existing = existingAt(target);
     if (existing.exists && !existing.writable)
         return false;
-    const Existing keep = like ? existingAt(finalPath(*like)) : existing;
+    const Existing keep = like ? existingAt(keptFrom) : existing;
     removeLeftovers({target});
     QFile temporary;
     if (!createTemporary(target, temporary, keep.exists, beforeLock))
         return false;
-    const bool ok = temporary.write(content) == content.size() && keepOwnerAttributesAndMode(temporary, keep)
+    const bool ok = temporary.write(content) == content.size() && keepAccess(temporary, keep)
                     && syncFile(temporary) && temporary.error() == QFileDevice::NoError && replaceWith(temporary, target);
     if (!ok) {
         discard(temporary);
@@ -557,50 +362,10 @@ bool isLocalFileSystem(std::uint32_t linuxType)
     }
 }
 
-QString finalPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymbolicLink() ? path : info.filePath();
-#else
-    // Each step as the system takes it: a relative target is read from the real folder that
-    // holds the link, so ".." climbs from there (QFileInfo::symLinkTarget() removes ".." on
-    // the text, which differs wherever that folder was reached through a link).
-    QByteArray current = QFile::encodeName(path);
-    for (int depth = 0; depth <= 128; ++depth) {
-        struct stat st {};
-        const bool link = ::lstat(current.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-        if (!link && depth == 0)
-            return path;   // not a link: the very file reading the path reads
-        const QByteArray folder = realFolder(folderPart(current));
-        if (!link) {
-            // The end of the chain, existing or not (a dangling link's name): its name in the
-            // real folder.
-            const QByteArray name = namePart(current);
-            if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..")
-                return QFile::decodeName(current);
-            return QFile::decodeName(joined(folder, name));
-        }
-        if (depth == 128)
-            break;   // a loop, or more links than the system follows
-        const QByteArray target = linkText(current);
-        if (target.startsWith('/'))
-            current = target;
-        else if (!target.isEmpty() && !folder.isEmpty())
-            current = joined(folder, target);
-        else
-            break;   // a link that cannot be read
-    }
-    return path;
-#endif
-}
-
 QString temporaryPrefix(const QString &path)
 {
     const Temporaries t = temporariesOf(path);
-    return t.folder + QLatin1Char('/') + t.stem + QLatin1String(TemporaryMark);
+    return t.folder.isEmpty() ? QString() : t.folder + QLatin1Char('/') + t.stem + QLatin1String(TemporaryMark);
 }
 
 bool write(const QString &path, const QByteArray &content, const std::function<void(const QString &)> &beforeLock)
@@ -684,9 +449,9 @@ bool keepUnder(const QString &from, const QString &to)
 
 QStringList leftoversOf(const QString &path)
 {
-    if (path.isEmpty())
-        return {};
     const Temporaries t = temporariesOf(path);
+    if (t.folder.isEmpty())
+        return {};
     QStringList out;
     for (const auto &[file, before] : marked(t.folder))
         if (before == t.stem)
@@ -699,10 +464,9 @@ int removeLeftovers(const QStringList &paths)
     // One listing a folder, whatever number of the files lie in it.
     QHash<QString, QSet<QString>> stems;
     for (const QString &p : paths) {
-        if (p.isEmpty())
-            continue;
         const Temporaries t = temporariesOf(p);
-        stems[t.folder].insert(t.stem);
+        if (!t.folder.isEmpty())
+            stems[t.folder].insert(t.stem);
     }
     int removed = 0;
     for (auto it = stems.cbegin(); it != stems.cend(); ++it)

@@ -14,19 +14,26 @@ namespace AtomicFile {
 // Writes content as the whole file; false when anything failed (old file untouched, the
 // temporary file removed). A path holding anything but a regular file (a FIFO, a device, a
 // folder) or a file the file system does not let this user write is not written through:
-// false. A link is followed, each step as the system follows it (finalPath), and the file it
-// finally leads to is replaced, so a save lands in the file that reading the path reads; a
-// dangling link's target is created. A new file gets the mode a plain file creation gives.
-// A replaced file keeps its extended attributes (its ACL among them; on Linux the attribute
+// false. The file replaced is exactly the one opening the path reaches (finalPath): a link is
+// followed, each step as the system follows it, so a save lands in the file that reading
+// the path reads, and a dangling link's target is created; a path the system would not
+// follow (a loop, more links than it follows, another user's link in a sticky folder), a
+// link that cannot be read or a name a QString cannot hold is not written at all: false.
+// A new file gets the mode a plain file creation gives (and its folder's default ACL). A
+// replaced file keeps its extended attributes (its ACL among them; on Linux the attribute
 // system.posix_acl_access) and exactly its mode bits, and its owner and group as far as
 // this user may give them: root keeps both; anyone keeps a group of their own; a file saved
 // by a user who may not give it its owner becomes that user's, within the kept group and
 // ACL, and the save goes on; an attribute this user may not set (security.*, trusted.*) is
-// left out. Until the file written in its place has all that, only its owner may read it.
-// (On Windows only the permissions are kept.) What a replace does not keep: another
-// hard-linked name of the file goes on naming the old file, with the old bytes. After the
-// rename the folder is synced, so the new name survives a power loss. Before writing, what
-// interrupted writes of the same file left beside it is cleared (removeLeftovers).
+// left out. What cannot be kept never widens access: a group that cannot be kept gets no
+// rights (with an ACL, its group entry is emptied, the named entries kept); where the ACL
+// cannot be set, or read, the owning group gets no more than the ACL gave it (nothing, when
+// unread); a file that had no ACL has none after the save, whatever its folder's default.
+// Until the file written in its place has all that, only its owner may read it. (On Windows
+// only the permissions are kept.) What a replace does not keep: another hard-linked name of
+// the file goes on naming the old file, with the old bytes. After the rename the folder is
+// synced, so the new name survives a power loss. Before writing, what interrupted writes of
+// the same file left beside it is cleared (removeLeftovers).
 // beforeLock, when given, runs with the temporary file's path each time one has been
 // created, before its lock is taken (a seam for tests: what a clean-up may do in that
 // moment).
@@ -46,20 +53,32 @@ std::optional<QByteArray> read(const QString &path, qint64 maxSize,
                                const std::function<void(const QString &)> &beforeRead = nullptr);
 // The text callers show when a write failed: "Could not write file:" + line end + path.
 QString writeFailedText(const QString &path);
-// The file a write of path replaces, the one reading the path reads: path itself when it is
-// not a link; else each link is followed as the system follows it, a relative target taken
-// from the real folder that holds the link (".." climbs from there, not from the path's
-// text), and the result is the last name in its real folder, whether a file stands there
-// or not. A link that does not end within 128 steps, or cannot be read, is taken as the file
-// itself. (On Windows links are followed as QFileInfo::symLinkTarget() gives them.)
+// The file a write of path replaces, the one opening the path reaches, under the rules the
+// system applies: its name in the real folder that holds it (where the system writes, even
+// after a ".." that follows a linked folder in the path's text), whether a file stands there
+// or not. A link is followed as the system follows it: a relative target taken from the real
+// folder that holds the link (".." climbs from there, not from the path's text). Empty, so
+// nothing is written, for a path the system would not follow: more links in one look-up than
+// it follows (40 on Linux, 32 on macOS; a folder's links counted with the rest) or a loop;
+// a link in a sticky folder others may write in (such as /tmp) whose owner is neither this
+// user nor the folder's owner, whatever the system's own setting for such links; a step that
+// cannot be resolved (a link that cannot be read, a name grown too long for the system); a
+// missing folder; and a name whose bytes a QString cannot hold (not UTF-8), which would lead
+// elsewhere. (On Windows links are followed as QFileInfo::symLinkTarget() gives them.)
 QString finalPath(const QString &path);
+// Whether something stands at path for a reader to meet: a file, a folder or another thing;
+// or a name the system cannot follow to its end (a loop, too many links, no access), which
+// reads as an unreadable file, never as a first start. False when nothing is there, a
+// dangling link included (its target is created by a save).
+bool occupied(const QString &path);
 // Gives the file at from the name to as well, without reading or copying it: a second name
 // (a hard link) where the file system has them, else from is renamed to to. Nothing at to is
 // ever replaced. False when anything is at to, or neither worked. from is taken as it is: a
 // link gets a second name (or is renamed), not the file it leads to.
 bool keepUnder(const QString &from, const QString &to);
 
-// Every temporary file of a write of path is named temporaryPrefix(path) followed by the
+// Every temporary file of a write of path is named temporaryPrefix(path) (empty for a path
+// that leads nowhere) followed by the
 // writing process's id and a count, both in base 36, joined by "-"
 // ("…/vostkd.dat~kdsave.1f3k-2"). The prefix is the final target's folder, its file name
 // and TemporaryMark; a file name too long for the whole to fit the folder's limit on name

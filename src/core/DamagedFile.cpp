@@ -27,7 +27,10 @@ bool sameFile(const QFileInfo &a, const QFileInfo &b)
 
 QStringList copyPaths(const QString &path)
 {
-    const QString base = AtomicFile::finalPath(path) + QStringLiteral(".damaged");
+    const QString leadsTo = AtomicFile::finalPath(path);
+    if (leadsTo.isEmpty())
+        return {};
+    const QString base = leadsTo + QStringLiteral(".damaged");
     QStringList out{base};
     for (int n = 2; n <= 99; ++n)
         out << base + QLatin1Char('.') + QString::number(n);
@@ -36,12 +39,10 @@ QStringList copyPaths(const QString &path)
 
 QString keepDamagedCopy(const QString &linkOrFile, qint64 maxSize)
 {
-    if (linkOrFile.isEmpty())
-        return QString();
     // The data, never a link to it: a link's second name would lead to whatever the next
     // save puts in the link's target.
     const QString path = AtomicFile::finalPath(linkOrFile);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
+    if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
         return QString();
     const std::optional<QByteArray> bytes = AtomicFile::read(path, maxSize);
     if (!bytes) {

@@ -19,10 +19,10 @@ namespace KD_DataFiles {
 // names), so it costs nothing on the disk. The next save writes a new file under the old
 // name (through the link, if any) and leaves the kept one under the copy's name. Returns the
 // copy's path, or an empty string when there was nothing to keep or it could not be kept
-// (the file then stays as it was).
+// (the file then stays as it was), a path the system would not follow among them.
 QString keepDamagedCopy(const QString &path, qint64 maxSize);
 
 // The names keepDamagedCopy may give copies of path, in the order it tries them: beside the
-// file path finally leads to.
+// file path finally leads to; none for a path that leads nowhere.
 QStringList copyPaths(const QString &path);
 }

@@ -14,7 +14,6 @@
 #include "protocol/KD_Protocol.h"
 #include "library/QRN_FileM_Module.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace Vost_Bank_Module {
@@ -88,9 +87,10 @@ void PreLoad_Vost()
 {
     const QString path = Additions_Module::Path_EditorData();
     const QByteArray def = Vost_Functions_Module::Initial_PNL();
-    const bool exists = !path.isEmpty() && QFileInfo::exists(path);
+    const bool exists = AtomicFile::occupied(path);
     const BankFormat::WorkingBankParse bank = BankFormat::parseWorkingBank(QRN_FileM_Module::Load_File(path, KD_Image::BankBody));
-    // A missing file is a first start; an existing one that is not read whole is damaged.
+    // A missing file is a first start; an existing one that is not read whole is damaged, as
+    // is a name that cannot be followed to a file (a loop of links).
     const bool damaged = exists && !bank.error.isEmpty();
     for (int n = 0; n <= 99; ++n) {
         Vost_Prog p;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -88,6 +89,19 @@ bool endWith(QProcess &p, int sig)
     if (!ended)
         ADD_FAILURE() << "the child did not end after the signal";
     return ended;
+}
+
+// Runs an edit session and ends it with SIGTERM: what the start-up showed, or nullopt (a
+// failure) when the child did not get ready or did not end.
+std::optional<QString> editSessionEnded()
+{
+    QProcess p;
+    QByteArray shown;
+    if (!startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown)
+        || !endWith(p, SIGTERM))
+        return std::nullopt;
+    EXPECT_EQ(p.exitCode(), 0);
+    return QString::fromUtf8(shown);
 }
 
 // The name the working bank saved at path holds in slot 7 ("edit" renames it), or why the
@@ -265,17 +279,14 @@ TEST(SessionEndChild, DamagedFilesBehindLinksKeepTheirBytes)
     ASSERT_TRUE(QFile::link(bankTarget, bank));
     ASSERT_TRUE(QFile::link(collectionTarget, collection));
 
-    QProcess p;
-    QByteArray shown;
-    ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown));
-    ASSERT_TRUE(endWith(p, SIGTERM));
-    EXPECT_EQ(p.exitCode(), 0);
+    const std::optional<QString> shown = editSessionEnded();
+    ASSERT_TRUE(shown);
     EXPECT_EQ(QFileInfo(bank).symLinkTarget(), bankTarget);
     EXPECT_EQ(QFileInfo(collection).symLinkTarget(), collectionTarget);
 
     const QString keptBank = bankTarget + QStringLiteral(".damaged");
     const QString keptCollection = collectionTarget + QStringLiteral(".damaged");
-    const QString out = QString::fromUtf8(shown);
+    const QString &out = *shown;
     EXPECT_TRUE(out.contains(QStringLiteral("The damaged file was kept as:\n") + keptBank + QLatin1Char('\n'))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("The damaged file was kept as:\n") + keptCollection + QLatin1Char('\n'))) << qPrintable(out);
     for (const QString &kept : {keptBank, keptCollection})
@@ -321,13 +332,9 @@ TEST(SessionEndChild, ARelativeLinkOutOfALinkedFolderIsSavedWhereItIsRead)
     qputenv("KD_PREFS_DIR", QFile::encodeName(root + QStringLiteral("pd/cfg")));
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "a damaged bank" : "the saved bank");
-        QProcess p;
-        QByteArray shown;
-        ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::ForwardedErrorChannel, &shown));
-        ASSERT_TRUE(endWith(p, SIGTERM));
-        EXPECT_EQ(p.exitCode(), 0);
-
-        const QString out = QString::fromUtf8(shown);
+        const std::optional<QString> shown = editSessionEnded();
+        ASSERT_TRUE(shown);
+        const QString &out = *shown;
         EXPECT_EQ(out.contains(QStringLiteral("The damaged file was kept as:\n") + real + QStringLiteral(".damaged\n")), run == 0)
             << qPrintable(out);
         EXPECT_EQ(readAll(real + QStringLiteral(".damaged")), oldBank);
@@ -338,6 +345,49 @@ TEST(SessionEndChild, ARelativeLinkOutOfALinkedFolderIsSavedWhereItIsRead)
         EXPECT_EQ(folderEntries(root + QStringLiteral("real/deep/data")).join(" | ").toStdString(),
                   "vostkd.dat | vostkd.dat.damaged");
     }
+}
+
+// The working bank and the collection file are each the first of a chain of 41 links to the
+// user's file, one more than the system follows. The start-up cannot read them and says so,
+// not taking them for a first start; the session's end writes over neither: the links stay
+// links and the files at the chains' ends keep every byte.
+TEST(SessionEndChild, FilesBehindMoreLinksThanTheSystemFollowsAreNotWritten)
+{
+    const QString folder = Additions_Module::Path_Pref_Folder();
+    const QString bank = Additions_Module::Path_EditorData();
+    const QString collection = folder + QStringLiteral("rtq7mirranebanks.dat");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString ends = elsewhere.path() + QLatin1Char('/');
+    const auto unlink = qScopeGuard([&] {
+        QFile::remove(bank);
+        QFile::remove(collection);
+    });
+    const QByteArray kept = QByteArray("MINEKEEP").repeated(2275);
+    for (const QString &path : {bank, collection}) {
+        const QString name = QFileInfo(path).fileName();
+        QFile f(ends + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kept) == kept.size());
+        QFile::remove(path);
+        for (int i = 1; i <= 41; ++i)
+            ASSERT_TRUE(QFile::link(i < 41 ? ends + name + QStringLiteral(".%1").arg(i + 1) : ends + name,
+                                    i == 1 ? path : ends + name + QStringLiteral(".%1").arg(i)));
+    }
+
+    const std::optional<QString> shown = editSessionEnded();
+    ASSERT_TRUE(shown);
+    const QString &out = *shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("No copy of the damaged file could be kept:\n") + bank + QLatin1Char('\n')))
+        << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:\n")
+                             + collection + QLatin1Char('\n')))
+        << qPrintable(out);
+    for (const QString &path : {bank, collection}) {
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
+        EXPECT_TRUE(readAll(ends + QFileInfo(path).fileName()) == kept) << qPrintable(path);
+    }
+    EXPECT_EQ(folderEntries(ends).size(), 82);
+    EXPECT_TRUE(folderEntries(folder).filter(QStringLiteral(".damaged")).isEmpty());
 }
 
 // A FIFO at both settings files: the start-up reads them as missing (the edition question

@@ -8,6 +8,7 @@
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
 #include "core/Settings.h"
+#include "support/FileAccess.h"
 #include "support/FolderEntries.h"
 #include "support/KdTestEnv.h"
 
@@ -17,30 +18,19 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <tuple>
-#include <vector>
 
 namespace {
 // The names in dir, sorted, joined by " | ".
 std::string entries(const QString &dir)
 {
     return folderEntries(dir).join(" | ").toStdString();
-}
-
-struct stat statOf(const QString &path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st;
 }
 
 // A sparse file of size bytes: no disk space taken. False where the file system refuses.
@@ -61,20 +51,6 @@ bool readUnderMemoryLimit(const QString &path)
 }
 
 class AtomicFileTest : public KdTestEnv {};
-
-// Saves content to path from a fork of this process running as uid, in group gid and the
-// further groups (a fork, so the child writes this very file: a re-run would make its own);
-// expects the save to succeed.
-void expectSavedAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const QString &path, const QByteArray &content)
-{
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            const bool asUser = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
-            std::_Exit(asUser && AtomicFile::write(path, content) ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
 
 // A temporary file whose writer holds its lock is a save at work (another copy of the
 // program's): neither a clean-up nor a save of the same file takes it. Once the lock is gone
@@ -440,35 +416,6 @@ TEST_F(AtomicFileTest, ADamagedNameThatIsALinkIsPassedOver)
     }
 }
 
-namespace {
-// An access ACL as Linux keeps it in the attribute system.posix_acl_access: a version and
-// (tag, permissions, id) entries in order of tag and id.
-QByteArray aclAttribute(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries)
-{
-    QByteArray out;
-    const auto put = [&out](auto value) { out.append(reinterpret_cast<const char *>(&value), sizeof value); };
-    put(quint32(2));
-    for (const auto &[tag, perm, id] : entries) {
-        put(tag);
-        put(perm);
-        put(id);
-    }
-    return out;
-}
-
-QByteArray attribute(const QString &path, const char *name)
-{
-    QByteArray value(4096, Qt::Uninitialized);
-    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
-    return n < 0 ? QByteArray() : value.left(n);
-}
-
-bool setAttribute(const QString &path, const char *name, const QByteArray &value)
-{
-    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
-}
-} // namespace
-
 // A replaced file keeps its extended attributes, its ACL among them: a named user keeps the
 // access the ACL gives, and a group the ACL narrowed below the mode's group bits (the mask)
 // gains none. The mode still shows the mask.
@@ -476,8 +423,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsAclAndAttributes)
 {
     const QString path = prefsDir() + "vostkd.dat";
     writeFile(path, "old");
-    constexpr quint32 None = 0xFFFFFFFFu;
-    const QByteArray acl = aclAttribute({{0x01, 6, None}, {0x02, 6, 1001}, {0x04, 4, None}, {0x10, 6, None}, {0x20, 0, None}});
+    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 4, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
     if (!setAttribute(path, "user.note", "a note") || !setAttribute(path, "system.posix_acl_access", acl))
         GTEST_SKIP() << "this file system takes no user attributes or ACLs: " << std::strerror(errno);
     const QByteArray before = attribute(path, "system.posix_acl_access");

@@ -1,0 +1,167 @@
+// What a replaced file keeps when not all of its access can be kept: no user or group may
+// do more with the file after a save than before. An ACL that cannot be set leaves the
+// owning group what the ACL gave it, a group that cannot be kept gets no rights, and a file
+// without an ACL gets none from its folder's default.
+
+#include "core/AtomicFile.h"
+#include "core/DamagedFile.h"
+#include "support/FileAccess.h"
+#include "support/KdTestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+class KeptAccessTest : public KdTestEnv {};
+
+constexpr int Refused = 77;
+
+bool writeText(const char *path, const char *text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::write(fd, text, std::strlen(text)) == ssize_t(std::strlen(text));
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Saves content to path as user and group 1000 inside a user namespace of its own that maps
+// only them (as a sandboxed desktop program runs: every other user is unknown there). The
+// child's exit code: 0 when the save succeeded, Refused when the machine gives no namespace.
+int saveInUserNamespace(const QString &path, const QByteArray &content)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(1000) != 0 || ::setuid(1000) != 0)
+            std::_Exit(2);
+        ::prctl(PR_SET_DUMPABLE, 1);   // so the child may write its own maps after setuid
+        if (::unshare(CLONE_NEWUSER) != 0 || !writeText("/proc/self/uid_map", "0 1000 1")
+            || !writeText("/proc/self/setgroups", "deny") || !writeText("/proc/self/gid_map", "0 1000 1"))
+            std::_Exit(Refused);
+        std::_Exit(AtomicFile::write(path, content) ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder every user may write in.
+QString sharedFolder(QTemporaryDir &dir)
+{
+    EXPECT_TRUE(dir.isValid());
+    EXPECT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    return dir.path() + QLatin1Char('/');
+}
+
+// A file of user 1000 and group, with mode, and acl when given; false where the file system
+// refuses the ACL.
+bool makeFile(const QString &path, gid_t group, mode_t mode, const QByteArray &acl = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("old") != 3)
+        return false;
+    file.close();
+    const QByteArray native = QFile::encodeName(path);
+    return ::chown(native.constData(), 1000, group) == 0 && ::chmod(native.constData(), mode) == 0
+           && (acl.isEmpty() || setAttribute(path, "system.posix_acl_access", acl));
+}
+} // namespace
+
+// A file only its owner and user 1001 (by the ACL) may read and write; its group may not. In
+// a user namespace that knows no user 1001 the ACL cannot be set: the save still succeeds,
+// and the group gets what the ACL gave it (nothing), not the mask's read and write.
+TEST_F(KeptAccessTest, AnAclThatCannotBeSetGivesTheGroupNoNewRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may save as user 1000";
+    QTemporaryDir dir;
+    const QString path = sharedFolder(dir) + "vostkd.dat";
+    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 0, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
+    if (!makeFile(path, 1000, 0600, acl))
+        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+    ASSERT_EQ(statOf(path).st_mode & 07777, 0660u);   // the mask shows as the group's bits
+
+    const int saved = saveInUserNamespace(path, "new");
+    if (saved == Refused)
+        GTEST_SKIP() << "this machine gives no user namespace";
+    ASSERT_EQ(saved, 0);
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(statOf(path).st_uid, 1000u);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0600u);
+    EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
+}
+
+// User 1001, in group 1003 only and named in the file's ACL, saves a file of 1000:1002: the
+// file becomes 1001:1003, and group 1003 gets nothing, neither through the ACL (its group
+// entry is emptied, the named entries kept) nor through the mode. In a set-group folder the
+// group is kept, and with it the group's rights.
+TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsNoRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may save as other users";
+    QTemporaryDir dir;
+    const QString folder = sharedFolder(dir);
+    const QString path = folder + "vostkd.dat";
+    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 4, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
+    if (!makeFile(path, 1002, 0640, acl))
+        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+    expectSavedAs(1001, 1003, {1003}, path, "1001's");
+    EXPECT_EQ(readFile(path), "1001's");
+    EXPECT_EQ(statOf(path).st_uid, 1001u);
+    EXPECT_EQ(statOf(path).st_gid, 1003u);
+    const QByteArray after = attribute(path, "system.posix_acl_access");
+    EXPECT_EQ(aclRights(after, GroupObj), 0);
+    EXPECT_EQ(aclRights(after, User, 1001), 6);
+    EXPECT_EQ(aclRights(after, Mask), 6);
+
+    // Without an ACL: other users may write, so 1001 may save.
+    QFile::remove(path);
+    ASSERT_TRUE(makeFile(path, 1002, 0646));
+    expectSavedAs(1001, 1003, {1003}, path, "1001's");
+    EXPECT_EQ(statOf(path).st_gid, 1003u);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0606u);
+
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, 1002), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02777), 0);
+    QFile::remove(path);
+    ASSERT_TRUE(makeFile(path, 1002, 0646));
+    expectSavedAs(1001, 1003, {1003}, path, "1001's");
+    EXPECT_EQ(statOf(path).st_gid, 1002u);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0646u);
+}
+
+// A file without an ACL in a folder whose default ACL names user 1002: after a save it still
+// has no ACL, and neither has the kept copy of it when damaged. A new file there still takes
+// the folder's default.
+TEST_F(KeptAccessTest, AFileWithoutAnAclGetsNoneFromItsFolder)
+{
+    const QString folder = prefsDir() + "shared/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "vostkd.dat";
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QByteArray inherited = aclAttribute({{UserObj, 7, NoId}, {User, 6, 1002}, {GroupObj, 5, NoId}, {Mask, 7, NoId}, {Other, 0, NoId}});
+    if (!setAttribute(folder, "system.posix_acl_default", inherited))
+        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+
+    ASSERT_TRUE(AtomicFile::write(path, "new"));
+    EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0660u);
+
+    const QString kept = KD_DataFiles::keepDamagedCopy(path, 100);
+    ASSERT_EQ(kept, path + ".damaged");
+    EXPECT_TRUE(attribute(kept, "system.posix_acl_access").isEmpty());
+    EXPECT_EQ(statOf(kept).st_mode & 07777, 0660u);
+
+    ASSERT_TRUE(AtomicFile::write(folder + "new.dat", "new"));
+    EXPECT_EQ(aclRights(attribute(folder + "new.dat", "system.posix_acl_access"), User, 1002), 6);
+}

@@ -1,0 +1,216 @@
+// Where a save lands, under the rules the system applies to links: no more links than it
+// follows in one look-up (a folder's links counted too) and no loop; no link another user
+// planted in a sticky folder; no name a QString cannot hold; no step that cannot be resolved;
+// and, behind a ".." that follows a linked folder, the real folder. What the system would not
+// follow is not written at all: the links stay links and the files they lead to keep their
+// bytes.
+
+#include "core/AtomicFile.h"
+#include "core/DamagedFile.h"
+#include "support/FileAccess.h"
+#include "support/FolderEntries.h"
+#include "support/KdTestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+class LinkRulesTest : public KdTestEnv {};
+
+bool makeLink(const QByteArray &text, const QString &at)
+{
+    return ::symlink(text.constData(), QFile::encodeName(at).constData()) == 0;
+}
+
+// A chain of n links in folder, "l0" to "l1" … to target; through, each link's text passes
+// through the folder link "d" (to "."), which the system counts as well: two links a step.
+QString chainOf(const QString &folder, int n, bool through, const QString &target)
+{
+    if (through)
+        EXPECT_TRUE(makeLink(".", folder + "d"));
+    for (int i = 0; i < n; ++i) {
+        const QString next = i + 1 < n ? QStringLiteral("l%1").arg(i + 1) : target;
+        EXPECT_TRUE(makeLink(QFile::encodeName((through ? "d/" : "") + next), folder + QStringLiteral("l%1").arg(i)));
+    }
+    return folder + "l0";
+}
+
+// The names in folder as the system gives them, bytes that are not UTF-8 included (QDir
+// passes over such names).
+QByteArrayList rawNames(const QString &folder)
+{
+    QByteArrayList out;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                out << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    return out;
+}
+
+// Expects path to lead nowhere: nothing is written for it and no copy of it is kept.
+void expectLeadsNowhere(const QString &path)
+{
+    EXPECT_TRUE(AtomicFile::finalPath(path).isEmpty());
+    EXPECT_FALSE(AtomicFile::write(path, "new"));
+    EXPECT_TRUE(KD_DataFiles::keepDamagedCopy(path, 100).isEmpty());
+    EXPECT_TRUE(KD_DataFiles::copyPaths(path).isEmpty());
+}
+} // namespace
+
+// 40 links are followed and 41 are not (Linux's limit); 20 links that each pass through a
+// folder link are 40 to the system, 21 are 42. A loop is not followed either. What is not
+// followed stays as it was: every link, and the file at the chain's end.
+TEST_F(LinkRulesTest, NoMoreLinksThanTheSystemFollowsAndNoLoop)
+{
+    struct Case {
+        int links;
+        bool through;
+        bool followed;
+    };
+    for (const Case c : {Case{40, false, true}, Case{41, false, false}, Case{20, true, true}, Case{21, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.links << (c.through ? " links through a folder link" : " links"));
+        const QString dir = prefsDir() + QStringLiteral("chain%1%2/").arg(c.links).arg(c.through);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        writeFile(dir + "bank.dat", "the user's bank");
+        const QString path = chainOf(dir, c.links, c.through, "bank.dat");
+        const qsizetype names = folderEntries(dir).size();
+        if (c.followed) {
+            EXPECT_TRUE(AtomicFile::occupied(path));
+            EXPECT_TRUE(AtomicFile::write(path, "new"));
+        } else {
+            EXPECT_TRUE(AtomicFile::occupied(path));   // read as an unreadable file, not a first start
+            expectLeadsNowhere(path);
+        }
+        EXPECT_EQ(readFile(dir + "bank.dat"), c.followed ? "new" : "the user's bank");
+        for (int i = 0; i < c.links; ++i)
+            EXPECT_TRUE(isLink(dir + QStringLiteral("l%1").arg(i))) << i;
+        EXPECT_EQ(folderEntries(dir).size(), names);
+    }
+
+    const QString a = prefsDir() + "a", b = prefsDir() + "b";
+    ASSERT_TRUE(makeLink("b", a) && makeLink("a", b));
+    expectLeadsNowhere(a);
+    EXPECT_TRUE(isLink(a) && isLink(b));
+    EXPECT_EQ(folderEntries(prefsDir()).join(" | ").toStdString(), "a | b | chain201 | chain211 | chain400 | chain410");
+}
+
+// In a sticky folder every user may write in (such as /tmp), user 1001 makes "bank.dat" a
+// link to a file of user 1000's, who then saves a bank as "bank.dat" there: the link is not
+// followed and the file keeps its bytes. A link of the saver's own, or of the folder's owner,
+// is followed.
+TEST_F(LinkRulesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may make links of other users";
+    QTemporaryDir shared, home;
+    ASSERT_TRUE(shared.isValid() && home.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), 1000, 1000), 0);
+    const QString mine = home.path() + "/other.dat";
+    writeFile(mine, "user 1000's");
+    ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), 1000, 1000), 0);
+    const QString link = shared.path() + "/bank.dat";
+    ASSERT_TRUE(makeLink(QFile::encodeName(mine), link));
+
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 1001, 1001), 0);
+    expectSavedAs(1000, 1000, {}, link, "saved", false);
+    EXPECT_EQ(readFile(mine), "user 1000's");
+    EXPECT_TRUE(isLink(link));
+    EXPECT_EQ(folderEntries(shared.path()).join(" | ").toStdString(), "bank.dat");
+
+    for (uid_t owner : {1000u, 0u}) {
+        SCOPED_TRACE(owner);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+        expectSavedAs(1000, 1000, {}, link, "saved by the link's owner " + QByteArray::number(owner));
+        EXPECT_EQ(readFile(mine), "saved by the link's owner " + QByteArray::number(owner));
+        EXPECT_TRUE(isLink(link));
+    }
+}
+
+// A link to a name in bytes that are not UTF-8 (a Latin-1 name from an older disk), whether
+// the file is there or not: a QString cannot hold the name, so nothing is written, neither
+// there nor under another name. The file keeps its bytes, so the next start reads them.
+TEST_F(LinkRulesTest, ANameNoQStringHoldsIsNeverWrittenUnderAnother)
+{
+    const QString store = prefsDir() + "store/";
+    ASSERT_TRUE(QDir().mkpath(store));
+    const QByteArray latin = QFile::encodeName(store) + "Donn\xe9" "es.dat";
+    const int fd = ::open(latin.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "old bank", 8), 8);
+    ::close(fd);
+
+    for (const QByteArray &target : {QByteArray("store/Donn\xe9" "es.dat"), QByteArray("store/Neu\xe9.dat")}) {
+        const QString path = prefsDir() + "vostkd.dat";
+        QFile::remove(path);
+        ASSERT_TRUE(makeLink(target, path));
+        expectLeadsNowhere(path);
+        EXPECT_TRUE(isLink(path));
+        EXPECT_EQ(rawNames(store), QByteArrayList{"Donn\xe9" "es.dat"});
+    }
+    char bytes[16] = {};
+    const int back = ::open(latin.constData(), O_RDONLY);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(::read(back, bytes, sizeof bytes), 8);
+    ::close(back);
+    EXPECT_STREQ(bytes, "old bank");
+}
+
+// A link whose text, joined to the real folder holding it, is longer than a path may be:
+// the system follows it, step by step, to a further link and the file behind it. The writer
+// cannot name that step, so it writes nothing: the further link stays a link and the file at
+// the chain's end keeps its bytes.
+TEST_F(LinkRulesTest, AStepTooLongToNameIsNotWrittenThrough)
+{
+    QString deep = prefsDir();
+    for (int level = 0; level < 15; ++level)
+        deep += QString(200, QChar('a' + level)) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    writeFile(deep + "final", "old");
+    ASSERT_TRUE(makeLink("final", deep + "t"));
+    ASSERT_TRUE(makeLink(QByteArray("./").repeated(600) + "t", deep + "l"));
+    const QString path = deep + "l";
+    ASSERT_EQ(readFile(path), "old");   // the system follows it
+
+    expectLeadsNowhere(path);
+    EXPECT_TRUE(isLink(path));
+    EXPECT_TRUE(isLink(deep + "t"));
+    EXPECT_EQ(readFile(deep + "final"), "old");
+    EXPECT_EQ(folderEntries(deep).join(" | ").toStdString(), "final | l | t");
+}
+
+// "dir/sub/../x", sub a link to a folder on another file system where one is at hand: the
+// system writes the x beside sub's target, so the writer makes its temporary file there, and
+// clears what interrupted saves left there.
+TEST_F(LinkRulesTest, DotDotAfterALinkedFolderSavesWhereTheSystemWrites)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kdtest-XXXXXX"));
+    QTemporaryDir same;
+    const QTemporaryDir &other = shm.isValid() ? shm : same;
+    ASSERT_TRUE(other.isValid());
+    const QString real = QFileInfo(other.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(real + "/inner") && QDir().mkpath(prefsDir() + "dir"));
+    ASSERT_TRUE(makeLink(QFile::encodeName(real + "/inner"), prefsDir() + "dir/sub"));
+    const QString path = prefsDir() + "dir/sub/../x";
+    writeFile(real + "/x", "old");
+    writeFile(real + "/x~kdsave.zz-1", "left by an interrupted save");
+
+    EXPECT_EQ(AtomicFile::finalPath(path).toStdString(), (real + "/x").toStdString());
+    EXPECT_EQ(AtomicFile::leftoversOf(path).join(" | ").toStdString(), (real + "/x~kdsave.zz-1").toStdString());
+    QString temporary;
+    ASSERT_TRUE(AtomicFile::write(path, "new", [&](const QString &t) { temporary = t; }));
+    EXPECT_EQ(QFileInfo(temporary).absolutePath().toStdString(), real.toStdString());
+    EXPECT_EQ(readFile(real + "/x"), "new");
+    EXPECT_EQ(folderEntries(real).join(" | ").toStdString(), "inner | x");
+    EXPECT_EQ(folderEntries(prefsDir() + "dir").join(" | ").toStdString(), "sub");
+}
