@@ -80,21 +80,19 @@ qsizetype longestName(const QString &folder)
 #endif
 }
 
-// Where the temporary files of a write of a path lie, and what comes before the mark in
-// their names: the final target's folder, and its name itself when the whole fits the
-// folder's limit, else the name's first bytes and a hash of it. None (an empty folder) for a
-// path that leads nowhere.
+// Where the temporary files of a write of a final target (a path finalPath gave) lie, and
+// what comes before the mark in their names: the target's folder, and its name itself when
+// the whole fits the folder's limit, else the name's first bytes and a hash of it.
 struct Temporaries {
     QString folder;
     QString stem;
+
+    QString prefix() const { return folder + QLatin1Char('/') + stem + QLatin1String(TemporaryMark); }
 };
 
-Temporaries temporariesOf(const QString &path)
+Temporaries temporariesAt(const QString &finalTarget)
 {
-    const QString leadsTo = finalPath(path);
-    if (leadsTo.isEmpty())
-        return {};
-    const QFileInfo target(leadsTo);
+    const QFileInfo target(finalTarget);
     Temporaries t{target.absolutePath(), target.fileName()};
     const QByteArray encoded = QFile::encodeName(t.stem);
     const qsizetype room = std::max<qsizetype>(longestName(t.folder) - LongestSuffix, 2 * HashTail);
@@ -104,6 +102,14 @@ Temporaries temporariesOf(const QString &path)
                  + QString::fromLatin1(hash);
     }
     return t;
+}
+
+// The temporary files of a write of path; none (an empty folder) for a path that leads
+// nowhere.
+Temporaries temporariesOf(const QString &path)
+{
+    const QString target = finalPath(path);
+    return target.isEmpty() ? Temporaries{} : temporariesAt(target);
 }
 
 // The marked regular files in folder, each with what comes before its mark.
@@ -221,11 +227,11 @@ void discard(QFile &file)
 // by others, not even for the time of a write). Created exclusively: an existing name
 // (another process's write, a leftover, a planted link) is never opened, the next count is
 // tried. beforeLock runs between creating a file and locking it.
-bool createTemporary(const QString &target, QFile &file, bool privately,
+bool createTemporary(const Temporaries &target, QFile &file, bool privately,
                      const std::function<void(const QString &)> &beforeLock)
 {
     static std::atomic<quint32> count{0};
-    const QString stem = temporaryPrefix(target) + QString::number(quint32(QCoreApplication::applicationPid()), 36)
+    const QString stem = target.prefix() + QString::number(quint32(QCoreApplication::applicationPid()), 36)
                          + QLatin1Char('-');
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -290,6 +296,17 @@ void syncFolderOf(const QString &path)
 #endif
 }
 
+// Removes the leftovers among the marked files of each folder whose stems are given with it.
+int removeLeftoversIn(const QHash<QString, QSet<QString>> &stems)
+{
+    int removed = 0;
+    for (auto it = stems.cbegin(); it != stems.cend(); ++it)
+        for (const auto &[file, before] : marked(it.key()))
+            if (it.value().contains(before) && removeIfLeftover(file))
+                ++removed;
+    return removed;
+}
+
 // Writes content through a temporary file beside the file path finally leads to and renames
 // it over that file, which must be a regular file this user may write, or none. The new file
 // takes what the replaced file had, or, given like, what the file at like has.
@@ -304,9 +321,10 @@ bool writeKeeping(const QString &path, const QByteArray &content, const QString 
     if (existing.exists && !existing.writable)
         return false;
     const Existing keep = like ? existingAt(keptFrom) : existing;
-    removeLeftovers({target});
+    const Temporaries temporaries = temporariesAt(target);
+    removeLeftoversIn({{temporaries.folder, {temporaries.stem}}});
     QFile temporary;
-    if (!createTemporary(target, temporary, keep.exists, beforeLock))
+    if (!createTemporary(temporaries, temporary, keep.exists, beforeLock))
         return false;
     const bool ok = temporary.write(content) == content.size() && keepAccess(temporary, keep)
                     && syncFile(temporary) && temporary.error() == QFileDevice::NoError && replaceWith(temporary, target);
@@ -365,7 +383,7 @@ bool isLocalFileSystem(std::uint32_t linuxType)
 QString temporaryPrefix(const QString &path)
 {
     const Temporaries t = temporariesOf(path);
-    return t.folder.isEmpty() ? QString() : t.folder + QLatin1Char('/') + t.stem + QLatin1String(TemporaryMark);
+    return t.folder.isEmpty() ? QString() : t.prefix();
 }
 
 bool write(const QString &path, const QByteArray &content, const std::function<void(const QString &)> &beforeLock)
@@ -468,12 +486,7 @@ int removeLeftovers(const QStringList &paths)
         if (!t.folder.isEmpty())
             stems[t.folder].insert(t.stem);
     }
-    int removed = 0;
-    for (auto it = stems.cbegin(); it != stems.cend(); ++it)
-        for (const auto &[file, before] : marked(it.key()))
-            if (it.value().contains(before) && removeIfLeftover(file))
-                ++removed;
-    return removed;
+    return removeLeftoversIn(stems);
 }
 
 } // namespace AtomicFile

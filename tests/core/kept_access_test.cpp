@@ -22,7 +22,18 @@
 #include <unistd.h>
 
 namespace {
-class KeptAccessTest : public KdTestEnv {};
+class KeptAccessTest : public KdTestEnv {
+protected:
+    // A file of user 1000 and group, with mode, and acl when given; false where the file
+    // system refuses the ACL.
+    static bool makeFile(const QString &path, gid_t group, mode_t mode, const QByteArray &acl = {})
+    {
+        writeFile(path, "old");
+        const QByteArray native = QFile::encodeName(path);
+        return ::chown(native.constData(), 1000, group) == 0 && ::chmod(native.constData(), mode) == 0
+               && (acl.isEmpty() || setAttribute(path, "system.posix_acl_access", acl));
+    }
+};
 
 constexpr int Refused = 77;
 
@@ -62,18 +73,6 @@ QString sharedFolder(QTemporaryDir &dir)
     return dir.path() + QLatin1Char('/');
 }
 
-// A file of user 1000 and group, with mode, and acl when given; false where the file system
-// refuses the ACL.
-bool makeFile(const QString &path, gid_t group, mode_t mode, const QByteArray &acl = {})
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("old") != 3)
-        return false;
-    file.close();
-    const QByteArray native = QFile::encodeName(path);
-    return ::chown(native.constData(), 1000, group) == 0 && ::chmod(native.constData(), mode) == 0
-           && (acl.isEmpty() || setAttribute(path, "system.posix_acl_access", acl));
-}
 } // namespace
 
 // A file only its owner and user 1001 (by the ACL) may read and write; its group may not. In

@@ -93,14 +93,14 @@ TEST_F(LinkRulesTest, NoMoreLinksThanTheSystemFollowsAndNoLoop)
         }
         EXPECT_EQ(readFile(dir + "bank.dat"), c.followed ? "new" : "the user's bank");
         for (int i = 0; i < c.links; ++i)
-            EXPECT_TRUE(isLink(dir + QStringLiteral("l%1").arg(i))) << i;
+            EXPECT_TRUE(QFileInfo(dir + QStringLiteral("l%1").arg(i)).isSymLink()) << i;
         EXPECT_EQ(folderEntries(dir).size(), names);
     }
 
     const QString a = prefsDir() + "a", b = prefsDir() + "b";
     ASSERT_TRUE(makeLink("b", a) && makeLink("a", b));
     expectLeadsNowhere(a);
-    EXPECT_TRUE(isLink(a) && isLink(b));
+    EXPECT_TRUE(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
     EXPECT_EQ(folderEntries(prefsDir()).join(" | ").toStdString(), "a | b | chain201 | chain211 | chain400 | chain410");
 }
 
@@ -125,7 +125,7 @@ TEST_F(LinkRulesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed)
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 1001, 1001), 0);
     expectSavedAs(1000, 1000, {}, link, "saved", false);
     EXPECT_EQ(readFile(mine), "user 1000's");
-    EXPECT_TRUE(isLink(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(folderEntries(shared.path()).join(" | ").toStdString(), "bank.dat");
 
     for (uid_t owner : {1000u, 0u}) {
@@ -133,7 +133,7 @@ TEST_F(LinkRulesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed)
         ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
         expectSavedAs(1000, 1000, {}, link, "saved by the link's owner " + QByteArray::number(owner));
         EXPECT_EQ(readFile(mine), "saved by the link's owner " + QByteArray::number(owner));
-        EXPECT_TRUE(isLink(link));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(LinkRulesTest, ANameNoQStringHoldsIsNeverWrittenUnderAnother)
         QFile::remove(path);
         ASSERT_TRUE(makeLink(target, path));
         expectLeadsNowhere(path);
-        EXPECT_TRUE(isLink(path));
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
         EXPECT_EQ(rawNames(store), QByteArrayList{"Donn\xe9" "es.dat"});
     }
     char bytes[16] = {};
@@ -183,8 +183,8 @@ TEST_F(LinkRulesTest, AStepTooLongToNameIsNotWrittenThrough)
     ASSERT_EQ(readFile(path), "old");   // the system follows it
 
     expectLeadsNowhere(path);
-    EXPECT_TRUE(isLink(path));
-    EXPECT_TRUE(isLink(deep + "t"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(QFileInfo(deep + "t").isSymLink());
     EXPECT_EQ(readFile(deep + "final"), "old");
     EXPECT_EQ(folderEntries(deep).join(" | ").toStdString(), "final | l | t");
 }

@@ -25,12 +25,6 @@ inline struct stat statOf(const QString &path)
     return st;
 }
 
-inline bool isLink(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 // ACL entries' tags and the id of an entry that names no one.
 enum AclTag : quint16 { UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
 inline constexpr quint32 NoId = 0xFFFFFFFFu;
