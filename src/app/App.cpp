@@ -74,8 +74,8 @@ std::vector<App::Step> App::startupSteps()
         // reads them: the settings files, the working bank, the collection file and the copies
         // of damaged ones. Temporary files of live saves (another copy of the program's) stay.
         {QStringLiteral("Leftovers"), [] {
-             QStringList files{Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
-                               Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel)};
+             QList<AtomicFile::SystemPath> files{Additions_Module::settingsFilePath(Additions_Module::MainSettingsChannel),
+                                                 Additions_Module::settingsFilePath(Additions_Module::MidiSettingsChannel)};
              for (const QString &data : {Additions_Module::Path_EditorData(), MirraneClass::Path_MirraneData()})
                  if (!data.isEmpty())
                      files << data << KD_DataFiles::copyPaths(data);

@@ -1,6 +1,7 @@
 #include "core/AtomicFile.h"
 
 #include "core/KeptAccess.h"
+#include "core/PathBytes.h"
 #include "core/TextBound.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -28,6 +29,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -42,6 +44,8 @@
 
 namespace AtomicFile {
 namespace {
+using Native = SystemPath::Native;
+
 // What follows the mark: the process id and a count, both 32-bit at most, in base 36
 // ("1z141z3" is the largest), joined by "-".
 constexpr int LongestSuffix = int(sizeof(TemporaryMark) - 1) + 7 + 1 + 7;
@@ -50,32 +54,67 @@ constexpr int HashTail = 9;
 
 #ifdef Q_OS_WIN
 // A path in the form Windows' wide-character calls take. The string it points into is its
-// own, so the pointer holds for as long as the NativePath does.
-class NativePath {
+// own, so the pointer holds for as long as the WidePath does.
+class WidePath {
 public:
-    explicit NativePath(const QString &path) : text_(QDir::toNativeSeparators(path)) {}
+    explicit WidePath(const QString &path) : text_(QDir::toNativeSeparators(path)) {}
     operator const wchar_t *() const { return reinterpret_cast<const wchar_t *>(text_.utf16()); }
 
 private:
     QString text_;
 };
+
+QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+QString fileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
+QString inFolder(const QString &folder, const QString &name) { return folder + QLatin1Char('/') + name; }
+QByteArray bytesOf(const QString &name) { return QFile::encodeName(name); }
+QString fromBytes(const QByteArray &bytes) { return QFile::decodeName(bytes); }
+char asciiOf(QChar c) { return c.toLatin1(); }
+#else
+QByteArray folderOf(const QByteArray &path) { return folderPart(path); }
+QByteArray fileNameOf(const QByteArray &path) { return namePart(path); }
+QByteArray inFolder(const QByteArray &folder, const QByteArray &name) { return joined(folder, name); }
+QByteArray bytesOf(const QByteArray &name) { return name; }
+QByteArray fromBytes(const QByteArray &bytes) { return bytes; }
+char asciiOf(char c) { return c; }
 #endif
 
-const QRegularExpression &markedName()
+Native nativeOf(const char *ascii) { return fromBytes(QByteArray(ascii)); }
+Native numberOf(quint32 n) { return fromBytes(QByteArray::number(n, 36)); }
+
+// Whether text is a number in base 36 as the writer writes them: lower-case digits only.
+bool isBase36(const Native &text)
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral("(.+)") + QRegularExpression::escape(QLatin1String(TemporaryMark)) + QStringLiteral("[0-9a-z]+-[0-9a-z]+")));
-    return re;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](auto c) {
+        const char ch = asciiOf(c);
+        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z');
+    });
+}
+
+// What comes before the mark in the name of a temporary file, the mark followed by two
+// numbers joined by "-"; nothing for any other name. Compared as the system's bytes, so a
+// name Qt cannot hold is found too.
+std::optional<Native> stemOf(const Native &name)
+{
+    static const Native mark = nativeOf(TemporaryMark);
+    const qsizetype at = name.lastIndexOf(mark);
+    if (at <= 0)
+        return std::nullopt;
+    const Native numbers = name.mid(at + mark.size());
+    const qsizetype dash = numbers.indexOf(nativeOf("-"));
+    if (dash < 0 || !isBase36(numbers.left(dash)) || !isBase36(numbers.mid(dash + 1)))
+        return std::nullopt;
+    return name.left(at);
 }
 
 // The longest file name, in bytes, the file system of folder takes.
-qsizetype longestName(const QString &folder)
+qsizetype longestName(const Native &folder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(folder);
     return 255;
 #else
-    const long n = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const long n = ::pathconf(folder.constData(), _PC_NAME_MAX);
     return n > 0 ? std::min<qsizetype>(n, 255) : 255;
 #endif
 }
@@ -84,46 +123,66 @@ qsizetype longestName(const QString &folder)
 // what comes before the mark in their names: the target's folder, and its name itself when
 // the whole fits the folder's limit, else the name's first bytes and a hash of it.
 struct Temporaries {
-    QString folder;
-    QString stem;
+    Native folder;
+    Native stem;
 
-    QString prefix() const { return folder + QLatin1Char('/') + stem + QLatin1String(TemporaryMark); }
+    Native prefix() const { return inFolder(folder, stem + nativeOf(TemporaryMark)); }
 };
 
-Temporaries temporariesAt(const QString &finalTarget)
+Temporaries temporariesAt(const Native &finalTarget)
 {
-    const QFileInfo target(finalTarget);
-    Temporaries t{target.absolutePath(), target.fileName()};
-    const QByteArray encoded = QFile::encodeName(t.stem);
+    Temporaries t{folderOf(finalTarget), fileNameOf(finalTarget)};
+    const QByteArray encoded = bytesOf(t.stem);
     const qsizetype room = std::max<qsizetype>(longestName(t.folder) - LongestSuffix, 2 * HashTail);
     if (encoded.size() > room) {
         const QByteArray hash = QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex().left(HashTail - 1);
-        t.stem = QFile::decodeName(KdTextBound::cutUtf8(encoded, room - HashTail).toByteArray()) + QLatin1Char('~')
-                 + QString::fromLatin1(hash);
+        t.stem = fromBytes(KdTextBound::cutUtf8(encoded, room - HashTail).toByteArray() + '~' + hash);
     }
     return t;
 }
 
 // The temporary files of a write of path; none (an empty folder) for a path that leads
 // nowhere.
-Temporaries temporariesOf(const QString &path)
+Temporaries temporariesOf(const SystemPath &path)
 {
-    const QString target = finalPath(path);
-    return target.isEmpty() ? Temporaries{} : temporariesAt(target);
+    const SystemPath target = finalPath(path);
+    return target.isEmpty() ? Temporaries{} : temporariesAt(target.native());
 }
 
-// The marked regular files in folder, each with what comes before its mark.
-QList<std::pair<QString, QString>> marked(const QString &folder)
+// The marked regular files in folder, each with what comes before its mark. Listed as the
+// system gives the names (QDir passes over names that are not UTF-8).
+QList<std::pair<Native, Native>> marked(const Native &folder)
 {
-    QList<std::pair<QString, QString>> out;
+    QList<std::pair<Native, Native>> out;
+#ifdef Q_OS_WIN
     const QString filter = QLatin1Char('*') + QLatin1String(TemporaryMark) + QLatin1Char('*');
-    for (const QFileInfo &fi : QDir(folder).entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch m = markedName().match(fi.fileName());
-        if (fi.isFile() && !fi.isSymLink() && m.hasMatch())
-            out.append({fi.absoluteFilePath(), m.captured(1)});
+    for (const QFileInfo &fi : QDir(folder).entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (const auto stem = stemOf(fi.fileName()); stem && fi.isFile() && !fi.isSymLink())
+            out.append({fi.absoluteFilePath(), *stem});
+#else
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return out;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        const auto stem = stemOf(name);
+        if (!stem)
+            continue;
+        const QByteArray file = joined(folder, name);
+        struct stat st {};
+        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            out.append({file, *stem});
     }
+    ::closedir(dir);
+#endif
     return out;
 }
+
+// A temporary file of a write: open, and named in the system's own form.
+struct Temporary {
+    QFile file;
+    Native name;
+};
 
 #ifndef Q_OS_WIN
 // Whether the locks of the file system holding fd reach every process that may write there:
@@ -151,12 +210,11 @@ bool stillNamed(const QByteArray &native, const struct stat &st)
            && named.st_ino == st.st_ino;
 }
 
-// Removes the temporary file at path when it is a leftover: its lock is tried without
+// Removes the temporary file at native when it is a leftover: its lock is tried without
 // waiting and, while held, the name is checked to be still this file (a write that just
 // ended has renamed it away) before it goes.
-bool removeIfLeftover(const QString &path)
+bool removeIfLeftover(const QByteArray &native)
 {
-    const QByteArray native = QFile::encodeName(path);
     struct stat before {};
     if (::lstat(native.constData(), &before) != 0 || !S_ISREG(before.st_mode))
         return false;
@@ -188,13 +246,13 @@ bool removeIfLeftover(const QString &path)
 // (it holds the lock, or has removed the file already): the writer then gives the file up
 // and makes another. A file system without locks leaves the file unlocked (its clean-ups go
 // by age).
-bool lockNew(QFile &file)
+bool lockNew(Temporary &temporary)
 {
-    const int fd = file.handle();
+    const int fd = temporary.file.handle();
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno != EWOULDBLOCK;
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && stillNamed(QFile::encodeName(file.fileName()), st);
+    return ::fstat(fd, &st) == 0 && stillNamed(temporary.name, st);
 }
 #else
 bool removeIfLeftover(const QString &path)
@@ -204,20 +262,46 @@ bool removeIfLeftover(const QString &path)
     return isLeftover(LockState::Unsupported, false, age) && QFile::remove(path);
 }
 
-bool lockNew(QFile &) { return true; }
+bool lockNew(Temporary &) { return true; }
 #endif
 
 // Gives up a temporary file of this write. Here it is removed while still open and locked,
 // so no clean-up finds it unlocked in between; Windows removes no file that is open without
 // sharing for deletion, so there it is closed first.
-void discard(QFile &file)
+void discard(Temporary &temporary)
 {
 #ifdef Q_OS_WIN
-    file.close();
-    QFile::remove(file.fileName());
+    temporary.file.close();
+    QFile::remove(temporary.name);
 #else
-    QFile::remove(file.fileName());
-    file.close();
+    ::unlink(temporary.name.constData());
+    temporary.file.close();
+#endif
+}
+
+// Opens a new file at temporary.name for writing, unbuffered, never an existing name (nor a
+// link planted there); with mode 0600 privately, else as a plain file creation makes it.
+// False when it could not be made; clash then tells whether the name was taken.
+bool createAt(Temporary &temporary, bool privately, bool &clash)
+{
+#ifdef Q_OS_WIN
+    QFile &file = temporary.file;
+    file.setFileName(temporary.name);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    const bool opened = privately ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner) : file.open(mode);
+    clash = !opened && (QFileInfo::exists(temporary.name) || QFileInfo(temporary.name).isSymLink());
+    return opened;
+#else
+    const int fd = ::open(temporary.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privately ? 0600 : 0666);
+    clash = fd < 0 && errno == EEXIST;
+    if (fd < 0)
+        return false;
+    if (!temporary.file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::unlink(temporary.name.constData());
+        ::close(fd);
+        return false;
+    }
+    return true;
 #endif
 }
 
@@ -227,25 +311,23 @@ void discard(QFile &file)
 // by others, not even for the time of a write). Created exclusively: an existing name
 // (another process's write, a leftover, a planted link) is never opened, the next count is
 // tried. beforeLock runs between creating a file and locking it.
-bool createTemporary(const Temporaries &target, QFile &file, bool privately,
+bool createTemporary(const Temporaries &target, Temporary &temporary, bool privately,
                      const std::function<void(const QString &)> &beforeLock)
 {
     static std::atomic<quint32> count{0};
-    const QString stem = target.prefix() + QString::number(quint32(QCoreApplication::applicationPid()), 36)
-                         + QLatin1Char('-');
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    const Native stem = target.prefix() + numberOf(quint32(QCoreApplication::applicationPid())) + nativeOf("-");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        file.setFileName(stem + QString::number(++count, 36));
-        const bool opened = privately ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner) : file.open(mode);
-        if (opened) {
+        temporary.name = stem + numberOf(++count);
+        bool clash = false;
+        if (createAt(temporary, privately, clash)) {
             if (beforeLock)
-                beforeLock(file.fileName());
-            if (lockNew(file))
+                beforeLock(SystemPath::fromNative(temporary.name).shown());
+            if (lockNew(temporary))
                 return true;
-            discard(file);
+            discard(temporary);
             continue;
         }
-        if (!QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
+        if (!clash)
             return false;   // not a name clash: the folder is not writable, or the disk is full
     }
     return false;
@@ -271,24 +353,23 @@ bool syncFile(QFile &file)
 // Puts the temporary file in target's place in one step, replacing what is there. The file
 // stays open and locked through the rename where the system allows it, so no clean-up can
 // take it between the two; Windows renames only a closed file.
-bool replaceWith(QFile &temporary, const QString &target)
+bool replaceWith(Temporary &temporary, const Native &target)
 {
 #ifdef Q_OS_WIN
-    temporary.close();
-    const NativePath from(temporary.fileName()), to(target);
+    temporary.file.close();
+    const WidePath from(temporary.name), to(target);
     return ::MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
-    return ::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) == 0;
+    return ::rename(temporary.name.constData(), target.constData()) == 0;
 #endif
 }
 
-void syncFolderOf(const QString &path)
+void syncFolderOf(const Native &path)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(path);   // MOVEFILE_WRITE_THROUGH returns once the rename is on the disk
 #else
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folderPart(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -297,7 +378,7 @@ void syncFolderOf(const QString &path)
 }
 
 // Removes the leftovers among the marked files of each folder whose stems are given with it.
-int removeLeftoversIn(const QHash<QString, QSet<QString>> &stems)
+int removeLeftoversIn(const QHash<Native, QSet<Native>> &stems)
 {
     int removed = 0;
     for (auto it = stems.cbegin(); it != stems.cend(); ++it)
@@ -310,30 +391,31 @@ int removeLeftoversIn(const QHash<QString, QSet<QString>> &stems)
 // Writes content through a temporary file beside the file path finally leads to and renames
 // it over that file, which must be a regular file this user may write, or none. The new file
 // takes what the replaced file had, or, given like, what the file at like has.
-bool writeKeeping(const QString &path, const QByteArray &content, const QString *like,
+bool writeKeeping(const SystemPath &path, const QByteArray &content, const SystemPath *like,
                   const std::function<void(const QString &)> &beforeLock)
 {
-    const QString target = finalPath(path);
-    const QString keptFrom = like ? finalPath(*like) : target;
+    const SystemPath target = finalPath(path);
+    const SystemPath keptFrom = like ? finalPath(*like) : target;
     if (target.isEmpty() || keptFrom.isEmpty())
-        return false;   // a path the system would not follow, or a name no QString holds
+        return false;   // a path the system would not follow
     const Existing existing = existingAt(target);
     if (existing.exists && !existing.writable)
         return false;
     const Existing keep = like ? existingAt(keptFrom) : existing;
-    const Temporaries temporaries = temporariesAt(target);
+    const Temporaries temporaries = temporariesAt(target.native());
     removeLeftoversIn({{temporaries.folder, {temporaries.stem}}});
-    QFile temporary;
+    Temporary temporary;
     if (!createTemporary(temporaries, temporary, keep.exists, beforeLock))
         return false;
-    const bool ok = temporary.write(content) == content.size() && keepAccess(temporary, keep)
-                    && syncFile(temporary) && temporary.error() == QFileDevice::NoError && replaceWith(temporary, target);
+    const bool ok = temporary.file.write(content) == content.size() && keepAccess(temporary.file, keep)
+                    && syncFile(temporary.file) && temporary.file.error() == QFileDevice::NoError
+                    && replaceWith(temporary, target.native());
     if (!ok) {
         discard(temporary);
         return false;
     }
-    temporary.close();
-    syncFolderOf(target);
+    temporary.file.close();
+    syncFolderOf(target.native());
     return true;
 }
 } // namespace
@@ -380,34 +462,50 @@ bool isLocalFileSystem(std::uint32_t linuxType)
     }
 }
 
-QString temporaryPrefix(const QString &path)
+QString temporaryPrefix(const SystemPath &path)
 {
     const Temporaries t = temporariesOf(path);
-    return t.folder.isEmpty() ? QString() : t.prefix();
+    return t.folder.isEmpty() ? QString() : SystemPath::fromNative(t.prefix()).shown();
 }
 
-bool write(const QString &path, const QByteArray &content, const std::function<void(const QString &)> &beforeLock)
+bool write(const SystemPath &path, const QByteArray &content, const std::function<void(const QString &)> &beforeLock)
 {
     return writeKeeping(path, content, nullptr, beforeLock);
 }
 
-bool writeLike(const QString &path, const QByteArray &content, const QString &like)
+bool writeLike(const SystemPath &path, const QByteArray &content, const SystemPath &like)
 {
     return writeKeeping(path, content, &like, nullptr);
 }
 
-std::optional<QByteArray> read(const QString &path, qint64 maxSize, const std::function<void(const QString &)> &beforeRead)
+std::optional<QByteArray> read(const SystemPath &path, qint64 maxSize, const std::function<void(const QString &)> &beforeRead)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
+    QFile file;
+#ifdef Q_OS_WIN
+    if (!QFileInfo(path.native()).isFile())
+        return std::nullopt;
+    file.setFileName(path.native());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
+#else
+    struct stat st {};
+    if (::stat(path.native().constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const int fd = ::open(path.native().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#endif
     const qint64 size = file.size();
     if (size < 0 || size > maxSize)
         return std::nullopt;
     if (beforeRead)
-        beforeRead(path);
+        beforeRead(path.shown());
     // One buffer of the size taken after opening, read into directly: no second copy.
     QByteArray bytes;
     try {
@@ -432,10 +530,10 @@ QString writeFailedText(const QString &path)
     return QStringLiteral("Could not write file:\n") + path;
 }
 
-bool keepUnder(const QString &from, const QString &to)
+bool keepUnder(const SystemPath &from, const SystemPath &to)
 {
 #ifdef Q_OS_WIN
-    const NativePath f(from), t(to);
+    const WidePath f(from.native()), t(to.native());
     if (::CreateHardLinkW(t, f, nullptr))
         return true;
     if (::GetLastError() == ERROR_ALREADY_EXISTS)
@@ -443,7 +541,7 @@ bool keepUnder(const QString &from, const QString &to)
     // Without MOVEFILE_REPLACE_EXISTING an existing name makes the move fail.
     return ::MoveFileExW(f, t, MOVEFILE_WRITE_THROUGH) != 0;
 #else
-    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    const QByteArray &f = from.native(), &t = to.native();
     if (::link(f.constData(), t.constData()) == 0)
         return true;
     if (errno == EEXIST)
@@ -465,7 +563,7 @@ bool keepUnder(const QString &from, const QString &to)
 #endif
 }
 
-QStringList leftoversOf(const QString &path)
+QStringList leftoversOf(const SystemPath &path)
 {
     const Temporaries t = temporariesOf(path);
     if (t.folder.isEmpty())
@@ -473,15 +571,15 @@ QStringList leftoversOf(const QString &path)
     QStringList out;
     for (const auto &[file, before] : marked(t.folder))
         if (before == t.stem)
-            out << file;
+            out << SystemPath::fromNative(file).shown();
     return out;
 }
 
-int removeLeftovers(const QStringList &paths)
+int removeLeftovers(const QList<SystemPath> &paths)
 {
     // One listing a folder, whatever number of the files lie in it.
-    QHash<QString, QSet<QString>> stems;
-    for (const QString &p : paths) {
+    QHash<Native, QSet<Native>> stems;
+    for (const SystemPath &p : paths) {
         const Temporaries t = temporariesOf(p);
         if (!t.folder.isEmpty())
             stems[t.folder].insert(t.stem);

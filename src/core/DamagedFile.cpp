@@ -1,8 +1,5 @@
 #include "core/DamagedFile.h"
 
-#include "core/AtomicFile.h"
-
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
@@ -12,63 +9,102 @@
 
 namespace KD_DataFiles {
 namespace {
+using AtomicFile::SystemPath;
+
+// What stands at a name itself (a link is not followed): whether anything does, a link, a
+// regular file, its size, and which file it is.
+struct Found {
+    bool exists = false;
+    bool link = false;
+    bool file = false;
+    qint64 size = 0;
+#ifdef Q_OS_WIN
+    QString canonical;
+#else
+    dev_t device = 0;
+    ino_t inode = 0;
+#endif
+};
+
+Found foundAt(const SystemPath &path)
+{
+    Found f;
+#ifdef Q_OS_WIN
+    const QFileInfo info(path.native());
+    f.link = info.isSymLink();
+    f.exists = f.link || info.exists();
+    f.file = !f.link && info.isFile();
+    f.size = info.size();
+    f.canonical = info.canonicalFilePath();
+#else
+    struct stat st {};
+    if (::lstat(path.native().constData(), &st) != 0)
+        return f;
+    f.exists = true;
+    f.link = S_ISLNK(st.st_mode);
+    f.file = S_ISREG(st.st_mode);
+    f.size = st.st_size;
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
+#endif
+    return f;
+}
+
 // Two names of one file.
-bool sameFile(const QFileInfo &a, const QFileInfo &b)
+bool sameFile(const Found &a, const Found &b)
 {
 #ifdef Q_OS_WIN
-    return a.canonicalFilePath() == b.canonicalFilePath();
+    return !a.canonical.isEmpty() && a.canonical == b.canonical;
 #else
-    struct stat sa {}, sb {};
-    return ::stat(QFile::encodeName(a.filePath()).constData(), &sa) == 0
-           && ::stat(QFile::encodeName(b.filePath()).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
 #endif
 }
 } // namespace
 
-QStringList copyPaths(const QString &path)
+QList<SystemPath> copyPaths(const SystemPath &path)
 {
-    const QString leadsTo = AtomicFile::finalPath(path);
+    const SystemPath leadsTo = AtomicFile::finalPath(path);
     if (leadsTo.isEmpty())
         return {};
-    const QString base = leadsTo + QStringLiteral(".damaged");
-    QStringList out{base};
+    const SystemPath::Native base = leadsTo.native() + SystemPath(QStringLiteral(".damaged")).native();
+    QList<SystemPath> out{SystemPath::fromNative(base)};
     for (int n = 2; n <= 99; ++n)
-        out << base + QLatin1Char('.') + QString::number(n);
+        out << SystemPath::fromNative(base + SystemPath(QLatin1Char('.') + QString::number(n)).native());
     return out;
 }
 
-QString keepDamagedCopy(const QString &linkOrFile, qint64 maxSize)
+QString keepDamagedCopy(const SystemPath &linkOrFile, qint64 maxSize)
 {
     // The data, never a link to it: a link's second name would lead to whatever the next
     // save puts in the link's target.
-    const QString path = AtomicFile::finalPath(linkOrFile);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
+    const SystemPath path = AtomicFile::finalPath(linkOrFile);
+    const Found file = foundAt(path);
+    if (path.isEmpty() || !file.file)
         return QString();
     const std::optional<QByteArray> bytes = AtomicFile::read(path, maxSize);
     if (!bytes) {
         // Too large or unreadable: kept under the first free name, never read or copied.
-        const QFileInfo file(path);
-        for (const QString &candidate : copyPaths(path)) {
-            const QFileInfo existing(candidate);
-            if (existing.isSymLink())
+        for (const SystemPath &candidate : copyPaths(path)) {
+            const Found existing = foundAt(candidate);
+            if (existing.link)
                 continue;   // never taken for the kept name: it may lead to the file itself
-            if (existing.isFile() && sameFile(file, existing))
-                return candidate;   // this very file was kept before
+            if (existing.file && sameFile(file, existing))
+                return candidate.shown();   // this very file was kept before
             if (AtomicFile::keepUnder(path, candidate))
-                return candidate;
-            if (!existing.exists())
+                return candidate.shown();
+            if (!existing.exists)
                 return QString();   // not a name clash: the file system refused
         }
         return QString();
     }
-    for (const QString &candidate : copyPaths(path)) {
-        const QFileInfo existing(candidate);
-        if (existing.isSymLink())
+    for (const SystemPath &candidate : copyPaths(path)) {
+        const Found existing = foundAt(candidate);
+        if (existing.link)
             continue;   // never taken for the copy, nor written through: it may lead to the file itself
-        if (!existing.exists())
-            return AtomicFile::writeLike(candidate, *bytes, path) ? candidate : QString();
-        if (existing.isFile() && existing.size() == bytes->size() && AtomicFile::read(candidate, bytes->size()) == bytes)
-            return candidate;   // this very copy was kept before
+        if (!existing.exists)
+            return AtomicFile::writeLike(candidate, *bytes, path) ? candidate.shown() : QString();
+        if (existing.file && existing.size == bytes->size() && AtomicFile::read(candidate, bytes->size()) == bytes)
+            return candidate.shown();   // this very copy was kept before
     }
     return QString();
 }

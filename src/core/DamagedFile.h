@@ -3,8 +3,10 @@
 // file the program rewrites at quit (the working bank, the collection file) goes through
 // this one routine, so a damaged file is never silently replaced.
 
+#include "core/AtomicFile.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace KD_DataFiles {
 // Keeps the file at path under its name + ".damaged". When path is a link, what is kept is
@@ -17,12 +19,13 @@ namespace KD_DataFiles {
 // larger one, or one that cannot be read, is neither read nor copied: it gets the copy's name
 // as a second name (AtomicFile::keepUnder; renamed where the file system has no second
 // names), so it costs nothing on the disk. The next save writes a new file under the old
-// name (through the link, if any) and leaves the kept one under the copy's name. Returns the
-// copy's path, or an empty string when there was nothing to keep or it could not be kept
-// (the file then stays as it was), a path the system would not follow among them.
-QString keepDamagedCopy(const QString &path, qint64 maxSize);
+// name (through the link, if any) and leaves the kept one under the copy's name. Names are
+// the system's own bytes throughout, whatever they hold. Returns the copy's path as shown, or
+// an empty string when there was nothing to keep or it could not be kept (the file then
+// stays as it was), a path the system would not follow among them.
+QString keepDamagedCopy(const AtomicFile::SystemPath &path, qint64 maxSize);
 
 // The names keepDamagedCopy may give copies of path, in the order it tries them: beside the
 // file path finally leads to; none for a path that leads nowhere.
-QStringList copyPaths(const QString &path);
+QList<AtomicFile::SystemPath> copyPaths(const AtomicFile::SystemPath &path);
 }

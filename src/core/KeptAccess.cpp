@@ -152,16 +152,16 @@ void readAttributes(const QByteArray &path, Existing &e)
 #endif
 } // namespace
 
-Existing existingAt(const QString &target)
+Existing existingAt(const SystemPath &target)
 {
     Existing e;
 #ifdef Q_OS_WIN
-    const QFileInfo info(target);
+    const QFileInfo info(target.native());
     e.exists = info.exists();
     e.writable = info.isFile() && info.isWritable();
     e.permissions = info.permissions();
 #else
-    const QByteArray native = QFile::encodeName(target);
+    const QByteArray &native = target.native();
     struct stat st {};
     e.exists = ::stat(native.constData(), &st) == 0;
     if (!e.exists)

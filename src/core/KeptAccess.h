@@ -4,6 +4,8 @@
 // attributes (the ACL among them) and its mode, and never more access for anyone than it
 // gave. The writer's own part: callers include AtomicFile.h.
 
+#include "core/AtomicFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -47,10 +49,19 @@ struct Existing {
 };
 
 // What stands at target, a path finalPath gave.
-Existing existingAt(const QString &target);
+Existing existingAt(const SystemPath &target);
 
-// Gives the open temporary file what e had; false when it could not be made to give no more
-// access than e gave.
+// Gives the open temporary file what e had: its extended attributes (its ACL among them; on
+// Linux the attribute system.posix_acl_access) and exactly its mode bits, and its owner and
+// group as far as this user may give them: root keeps both; anyone keeps a group of their
+// own; a file saved by a user who may not give it its owner becomes that user's, within the
+// kept group and ACL; an attribute this user may not set (security.*, trusted.*) is left
+// out. What cannot be kept never widens access: a group that cannot be kept gets no more
+// than both the old group and others had (with an ACL, its group entry within the entry for
+// others, the named entries kept); where the ACL cannot be set, or read, the owning group
+// gets no more than the ACL gave it (nothing, when unread); a file that had no ACL has none
+// after, whatever its folder's default. (On Windows only the permissions are kept.) False
+// when it could not be made to give no more access than e gave.
 bool keepAccess(QFile &temporary, const Existing &e);
 
 } // namespace AtomicFile

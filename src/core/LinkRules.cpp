@@ -3,6 +3,7 @@
 // follow leads nowhere, and nothing is written for it.
 
 #include "core/AtomicFile.h"
+#include "core/PathBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <unistd.h>
 #endif
 
+#include <utility>
+
 namespace AtomicFile {
 namespace {
 #ifndef Q_OS_WIN
@@ -30,28 +33,12 @@ constexpr int MostLinks = MAXSYMLINKS;
 constexpr int MostLinks = 32;
 #endif
 
-// What precedes a native path's last "/" ("/" for a name in the root, "." for a bare name),
-// and what follows it.
-QByteArray folderPart(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-QByteArray namePart(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
-
 // A folder as the system finds it: every link followed and each ".." taken from the real
 // folder it stands in. Empty when it cannot be found.
 QByteArray realFolder(const QByteArray &folder)
 {
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr), &std::free);
     return real ? QByteArray(real.get()) : QByteArray();
-}
-
-// The path of name in folder.
-QByteArray joined(const QByteArray &folder, const QByteArray &name)
-{
-    return (folder == "/" ? QByteArray() : folder) + '/' + name;
 }
 
 // The text a link holds; empty when it cannot be read. The system takes no link longer than
@@ -66,7 +53,8 @@ QByteArray linkText(const QByteArray &link)
 // Whether the system lets this user follow a link (st) standing in a folder (dir): in a
 // sticky folder others may write in (such as /tmp), only a link of the follower's own or of
 // the folder's owner, so a link another user planted there never leads a save to this
-// user's files. Applied whatever the system's own setting for it says.
+// user's files. Applied to the links the writer follows itself, whatever the system's own
+// setting for such links says.
 bool mayFollow(const struct stat &link, const struct stat &dir)
 {
     if (link.st_uid == ::geteuid())
@@ -76,33 +64,51 @@ bool mayFollow(const struct stat &link, const struct stat &dir)
     return link.st_uid == dir.st_uid;
 }
 
-// The name native bytes stand for, or an empty name when a QString cannot hold them (bytes
-// that are not UTF-8): such a name would lead a write to another file.
-QString nameOf(const QByteArray &native)
-{
-    const QString name = QFile::decodeName(native);
-    return QFile::encodeName(name) == native ? name : QString();
-}
 #endif
 } // namespace
 
-QString finalPath(const QString &path)
+SystemPath::SystemPath(const QString &path)
+#ifdef Q_OS_WIN
+    : native_(path)
+#else
+    : native_(QFile::encodeName(path))
+#endif
+{
+}
+
+SystemPath SystemPath::fromNative(Native native)
+{
+    SystemPath p;
+    p.native_ = std::move(native);
+    return p;
+}
+
+QString SystemPath::shown() const
+{
+#ifdef Q_OS_WIN
+    return native_;
+#else
+    return QFile::decodeName(native_);
+#endif
+}
+
+SystemPath finalPath(const SystemPath &path)
 {
     if (path.isEmpty())
-        return QString();
+        return {};
 #ifdef Q_OS_WIN
-    QFileInfo info(path);
+    QFileInfo info(path.native());
     for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
         info.setFile(info.symLinkTarget());
-    return info.isSymbolicLink() ? path : info.filePath();
+    return info.isSymbolicLink() ? path : SystemPath(info.filePath());
 #else
     // The system's own look-up first: it counts every link it follows, a folder's links
     // included, and tells a loop. A path it cannot follow (only "not there" is followed on: a
     // dangling link's target is created) leads nowhere.
-    QByteArray current = QFile::encodeName(path);
+    QByteArray current = path.native();
     struct stat st {};
     if (::stat(current.constData(), &st) != 0 && errno != ENOENT)
-        return QString();
+        return {};
     // Then each link of the name itself, as the system takes it: a relative target is read
     // from the real folder that holds the link, so ".." climbs from there (QFileInfo's
     // symLinkTarget() removes ".." on the text, which differs wherever that folder was
@@ -110,34 +116,34 @@ QString finalPath(const QString &path)
     for (int links = 0;; ++links) {
         const bool named = ::lstat(current.constData(), &st) == 0;
         if (!named && errno != ENOENT)
-            return QString();   // a step that cannot be resolved (a name too long, no access)
+            return {};   // a step that cannot be resolved (a name too long, no access)
         const QByteArray name = namePart(current);
         const QByteArray folder = realFolder(folderPart(current));
         if (!named || !S_ISLNK(st.st_mode)) {
             // The end, existing or not: its name in the real folder holding it.
             if (name.isEmpty() || name == "." || name == "..")
-                return links == 0 ? path : QString();   // a folder, which no write replaces
-            return folder.isEmpty() ? QString() : nameOf(joined(folder, name));
+                return links == 0 ? path : SystemPath();   // a folder, which no write replaces
+            return folder.isEmpty() ? SystemPath() : SystemPath::fromNative(joined(folder, name));
         }
         struct stat dir {};
         if (links == MostLinks || folder.isEmpty() || ::stat(folder.constData(), &dir) != 0 || !mayFollow(st, dir))
-            return QString();
+            return {};
         const QByteArray target = linkText(current);
         if (target.isEmpty())
-            return QString();   // a link that cannot be read
+            return {};   // a link that cannot be read
         current = target.startsWith('/') ? target : joined(folder, target);
     }
 #endif
 }
 
-bool occupied(const QString &path)
+bool occupied(const SystemPath &path)
 {
     if (path.isEmpty())
         return false;
 #ifdef Q_OS_WIN
-    return QFileInfo::exists(path);
+    return QFileInfo::exists(path.native());
 #else
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray &native = path.native();
     struct stat st {};
     if (::stat(native.constData(), &st) == 0)
         return true;

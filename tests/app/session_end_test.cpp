@@ -390,6 +390,53 @@ TEST(SessionEndChild, FilesBehindMoreLinksThanTheSystemFollowsAreNotWritten)
     EXPECT_TRUE(folderEntries(folder).filter(QStringLiteral(".damaged")).isEmpty());
 }
 
+// The preferences folder is a link to a folder whose name is not UTF-8 (a Latin-1 name from
+// an older disk), though the path the program is given is plain. Everything opening the path
+// reaches is saved there: the settings written at the first start and the four files at the
+// session's end, with no notice and no failed save; nothing appears under another name.
+TEST(SessionEndChild, APreferencesFolderBehindALinkToAnyNameIsSavedIn)
+{
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QByteArray root = QFile::encodeName(top.path()) + '/';
+    const QByteArray real = root + "Donn\xe9" "es/config";
+    ASSERT_EQ(::mkdir((root + "Donn\xe9" "es").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(real.constData(), 0700), 0);
+    ASSERT_EQ(::symlink("Donn\xe9" "es/config", (root + "cfg").constData()), 0);
+    const auto removeReal = qScopeGuard([&] {
+        for (const char *name : {"/vostkd.ini", "/brskdv.ini", "/Kestle Dorran Editor/vostkd.dat",
+                                 "/Kestle Dorran Editor/rtq7mirranebanks.dat"})
+            ::unlink((real + name).constData());
+        ::rmdir((real + "/Kestle Dorran Editor").constData());
+        ::rmdir(real.constData());
+        ::rmdir((root + "Donn\xe9" "es").constData());
+    });
+
+    const QByteArray prefs = qgetenv("KD_PREFS_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("KD_PREFS_DIR", prefs); });
+    qputenv("KD_PREFS_DIR", root + "cfg");
+    QProcess p;
+    QByteArray shown;
+    ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::SeparateChannels, &shown));
+    ASSERT_TRUE(endWith(p, SIGTERM));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(shown.contains("Could not write file")) << shown.constData();
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_FALSE(err.contains("could not save")) << err.constData();
+
+    const QString program = QStringLiteral("cfg/Kestle Dorran Editor/");
+    EXPECT_EQ(savedSlot7(top.path() + QLatin1Char('/') + program + QStringLiteral("vostkd.dat")), QStringLiteral("EDITED"));
+    for (const char *name : {"/vostkd.ini", "/brskdv.ini", "/Kestle Dorran Editor/vostkd.dat",
+                             "/Kestle Dorran Editor/rtq7mirranebanks.dat"}) {
+        struct stat st {};
+        EXPECT_TRUE(::lstat((real + name).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) << name;
+    }
+    EXPECT_EQ(folderEntries(top.path() + QStringLiteral("/cfg")).join(" | ").toStdString(),
+              "brskdv.ini | Kestle Dorran Editor | vostkd.ini");
+    EXPECT_EQ(folderEntries(top.path() + QLatin1Char('/') + program).join(" | ").toStdString(),
+              "rtq7mirranebanks.dat | vostkd.dat");
+}
+
 // A FIFO at both settings files: the start-up reads them as missing (the edition question
 // comes, as at a first start), does not block, and does not write through them.
 TEST(SessionEndChild, FifoSettingsFilesStartWithDefaults)

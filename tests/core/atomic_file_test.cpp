@@ -318,8 +318,8 @@ TEST_F(AtomicFileTest, ADamagedFileIsCopiedOrKeptUnderASecondName)
     // Every name taken by a folder: the file stays as it is.
     QFile::remove(path);
     writeFile(path, QByteArray(101, 'L'));
-    for (const QString &copy : KD_DataFiles::copyPaths(path))
-        QDir().mkpath(copy);
+    for (const AtomicFile::SystemPath &copy : KD_DataFiles::copyPaths(path))
+        QDir().mkpath(copy.shown());
     EXPECT_TRUE(KD_DataFiles::keepDamagedCopy(path, 100).isEmpty());
     EXPECT_EQ(readFile(path), QByteArray(101, 'L'));
 }

@@ -1,9 +1,9 @@
 // Where a save lands, under the rules the system applies to links: no more links than it
 // follows in one look-up (a folder's links counted too) and no loop; no link another user
-// planted in a sticky folder; no name a QString cannot hold; no step that cannot be resolved;
-// and, behind a ".." that follows a linked folder, the real folder. What the system would not
-// follow is not written at all: the links stay links and the files they lead to keep their
-// bytes.
+// planted in a sticky folder; no step that cannot be resolved; and, behind a ".." that
+// follows a linked folder, the real folder. Names are reached by their bytes, whatever they
+// hold. What the system would not follow is not written at all: the links stay links and the
+// files they lead to keep their bytes.
 
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,10 +46,10 @@ QString chainOf(const QString &folder, int n, bool through, const QString &targe
 
 // The names in folder as the system gives them, bytes that are not UTF-8 included (QDir
 // passes over such names).
-QByteArrayList rawNames(const QString &folder)
+QByteArrayList rawNames(const QByteArray &folder)
 {
     QByteArrayList out;
-    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+    if (DIR *dir = ::opendir(folder.constData())) {
         while (const dirent *entry = ::readdir(dir))
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
                 out << QByteArray(entry->d_name);
@@ -137,33 +138,79 @@ TEST_F(LinkRulesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed)
     }
 }
 
-// A link to a name in bytes that are not UTF-8 (a Latin-1 name from an older disk), whether
-// the file is there or not: a QString cannot hold the name, so nothing is written, neither
-// there nor under another name. The file keeps its bytes, so the next start reads them.
-TEST_F(LinkRulesTest, ANameNoQStringHoldsIsNeverWrittenUnderAnother)
+// A file named by its bytes, which need not be UTF-8.
+void writeRaw(const QByteArray &path, const QByteArray &content)
 {
-    const QString store = prefsDir() + "store/";
-    ASSERT_TRUE(QDir().mkpath(store));
-    const QByteArray latin = QFile::encodeName(store) + "Donn\xe9" "es.dat";
-    const int fd = ::open(latin.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "old bank", 8), 8);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
     ::close(fd);
+}
 
-    for (const QByteArray &target : {QByteArray("store/Donn\xe9" "es.dat"), QByteArray("store/Neu\xe9.dat")}) {
-        const QString path = prefsDir() + "vostkd.dat";
-        QFile::remove(path);
-        ASSERT_TRUE(makeLink(target, path));
-        expectLeadsNowhere(path);
-        EXPECT_TRUE(QFileInfo(path).isSymLink());
-        EXPECT_EQ(rawNames(store), QByteArrayList{"Donn\xe9" "es.dat"});
+QByteArray readRaw(const QByteArray &path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return "(none)";
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+// Names in bytes that are not UTF-8 (a Latin-1 folder or file from an older disk) on the way
+// from a plain path: a folder link to such a folder, and links to such a file, there or not.
+// A save lands in exactly the file opening the path reaches, clearing what an interrupted save
+// left beside it; a damaged file there is kept beside it; no other name appears anywhere.
+TEST_F(LinkRulesTest, ASaveReachesTheFileOpeningThePathReachesWhateverTheNamesHold)
+{
+    const QByteArray root = QFile::encodeName(prefsDir());
+    const QByteArray folder = root + "Donn\xe9" "es";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    ASSERT_TRUE(makeLink("Donn\xe9" "es", prefsDir() + "cfg"));
+    writeRaw(folder + "/Donn\xe9" "es.dat", "old bank");
+
+    struct Case {
+        const char *what;
+        QString path;          // the caller's path, plain UTF-8
+        QByteArray linkText;   // made as a link at path when given
+        QByteArray lands;      // the name in folder the save must land in
+        QByteArrayList names;  // folder's names afterwards
+    };
+    const Case cases[] = {
+        {"a new file in a folder reached through a link", prefsDir() + "cfg/vostkd.dat", {}, "vostkd.dat",
+         {"Donn\xe9" "es.dat", "vostkd.dat"}},
+        {"a link to an existing file", prefsDir() + "bank.dat", "cfg/Donn\xe9" "es.dat", "Donn\xe9" "es.dat",
+         {"Donn\xe9" "es.dat", "vostkd.dat"}},
+        {"a link to a name not there yet", prefsDir() + "new.dat", "Donn\xe9" "es/Neu\xe9.dat", "Neu\xe9.dat",
+         {"Donn\xe9" "es.dat", "Neu\xe9.dat", "vostkd.dat"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.linkText.isEmpty())
+            ASSERT_TRUE(makeLink(c.linkText, c.path));
+        const QByteArray leftover = folder + '/' + c.lands + "~kdsave.zz-1";
+        writeRaw(leftover, "left by an interrupted save");
+
+        EXPECT_EQ(AtomicFile::finalPath(c.path).native().toStdString(), (folder + '/' + c.lands).toStdString());
+        ASSERT_TRUE(AtomicFile::write(c.path, "saved"));
+        EXPECT_EQ(readRaw(folder + '/' + c.lands), "saved");
+        EXPECT_EQ(readFile(c.path), "saved");
+        EXPECT_EQ(QFileInfo(c.path).isSymLink(), !c.linkText.isEmpty());
+        QByteArrayList names = rawNames(folder);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
     }
-    char bytes[16] = {};
-    const int back = ::open(latin.constData(), O_RDONLY);
-    ASSERT_GE(back, 0);
-    EXPECT_EQ(::read(back, bytes, sizeof bytes), 8);
-    ::close(back);
-    EXPECT_STREQ(bytes, "old bank");
+    EXPECT_EQ(folderEntries(prefsDir()).join(" | ").toStdString(), "bank.dat | cfg | new.dat");
+
+    // The damaged file behind the link is kept beside it, under its own bytes and ".damaged".
+    const QString kept = KD_DataFiles::keepDamagedCopy(prefsDir() + "bank.dat", 100);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_EQ(readRaw(folder + "/Donn\xe9" "es.dat.damaged"), "saved");
+    EXPECT_EQ(KD_DataFiles::copyPaths(prefsDir() + "bank.dat").first().native().toStdString(),
+              (folder + "/Donn\xe9" "es.dat.damaged").toStdString());
 }
 
 // A link whose text, joined to the real folder holding it, is longer than a path may be:
@@ -205,7 +252,7 @@ TEST_F(LinkRulesTest, DotDotAfterALinkedFolderSavesWhereTheSystemWrites)
     writeFile(real + "/x", "old");
     writeFile(real + "/x~kdsave.zz-1", "left by an interrupted save");
 
-    EXPECT_EQ(AtomicFile::finalPath(path).toStdString(), (real + "/x").toStdString());
+    EXPECT_EQ(AtomicFile::finalPath(path).shown().toStdString(), (real + "/x").toStdString());
     EXPECT_EQ(AtomicFile::leftoversOf(path).join(" | ").toStdString(), (real + "/x~kdsave.zz-1").toStdString());
     QString temporary;
     ASSERT_TRUE(AtomicFile::write(path, "new", [&](const QString &t) { temporary = t; }));
