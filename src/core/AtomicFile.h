@@ -26,7 +26,8 @@ namespace AtomicFile {
 // by a user who may not give it its owner becomes that user's, within the kept group and
 // ACL, and the save goes on; an attribute this user may not set (security.*, trusted.*) is
 // left out. What cannot be kept never widens access: a group that cannot be kept gets no
-// rights (with an ACL, its group entry is emptied, the named entries kept); where the ACL
+// more than both the old group and others had, the old group's rights within the other
+// rights (with an ACL, in its group entry, the named entries and the mask kept); where the ACL
 // cannot be set, or read, the owning group gets no more than the ACL gave it (nothing, when
 // unread); a file that had no ACL has none after the save, whatever its folder's default.
 // Until the file written in its place has all that, only its owner may read it. (On Windows
