@@ -48,10 +48,10 @@ private:
 // a plain file creation gives (and its folder's default ACL); a replaced file keeps its
 // access (its attributes, ACL, mode, owner and group) as keepAccess in KeptAccess.h gives it,
 // never wider than it was, and until its temporary file has it only its owner may read that.
-// What a replace does not keep: another hard-linked name of the file
-// goes on naming the old file, with the old bytes. After the rename the folder is synced, so
-// the new name survives a power loss. Before writing, what interrupted writes of the same file
-// left beside it is cleared (removeLeftovers).
+// What a replace does not keep: another hard-linked name of the file goes on naming the old
+// file, with the old bytes. After the rename the folder is synced, so the new name survives a
+// power loss. Before writing, what interrupted writes of the same file left beside it is
+// cleared (removeLeftovers).
 // beforeLock, when given, runs with the temporary file's path (as shown) each time one has
 // been created, before its lock is taken (a seam for tests: what a clean-up may do in that
 // moment).

@@ -75,6 +75,7 @@ constexpr qsizetype AclHead = 4;
 constexpr qsizetype AclEntry = 8;
 constexpr quint16 AclGroupObj = 0x04;
 constexpr quint16 AclMask = 0x10;
+constexpr quint16 AclOther = 0x20;
 
 bool isAcl(const QByteArray &acl)
 {
@@ -99,15 +100,21 @@ mode_t aclGroupRights(const QByteArray &acl)
     return group & mask;
 }
 
-// acl with the owning group's entry emptied, the named entries kept; empty when the value is
-// not an ACL.
-QByteArray aclWithoutGroupRights(QByteArray acl)
+// acl with the owning group's entry narrowed to the rights the other entry gives as well,
+// the named entries and the mask kept; empty when the value is not an ACL.
+QByteArray aclGroupWithinOther(QByteArray acl)
 {
     if (!isAcl(acl))
         return {};
+    quint16 other = 0;
     for (qsizetype at = AclHead; at < acl.size(); at += AclEntry)
+        if (qFromLittleEndian<quint16>(acl.constData() + at) == AclOther)
+            other = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
+    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
+        char *rights = acl.data() + at + 2;
         if (qFromLittleEndian<quint16>(acl.constData() + at) == AclGroupObj)
-            qToLittleEndian<quint16>(0, acl.data() + at + 2);
+            qToLittleEndian<quint16>(qFromLittleEndian<quint16>(rights) & other, rights);
+    }
     return acl;
 }
 
@@ -187,7 +194,8 @@ Existing existingAt(const SystemPath &target)
 // anyone may give it a group of their own: what this user may not give stays this user's,
 // and the save goes on, as text editors do; so does an attribute this user may not set
 // (security.*, trusted.*). Whatever cannot be kept narrows access, never widens it: a group
-// that cannot be kept gets no rights, and without its ACL the owning group gets what the ACL
+// that cannot be kept gets no more than both the old group and others had (the old group's
+// rights within the other rights), and without its ACL the owning group gets what the ACL
 // gave it. The owner comes first, as a change of owner clears attributes such as file
 // capabilities; the mode last, as it also clears the set-user and set-group bits, and the
 // mode's group bits are the ACL's mask, which the ACL set before it.
@@ -217,8 +225,8 @@ bool keepAccess(QFile &temporary, const Existing &e)
             setAttribute(fd, name, value);   // one this user may not set is left out
     }
     // Named users and groups keep what the ACL gave them; a group that is not the replaced
-    // file's gets nothing.
-    const QByteArray given = groupKept ? acl : aclWithoutGroupRights(acl);
+    // file's gets the old group's rights within the other entry's.
+    const QByteArray given = groupKept ? acl : aclGroupWithinOther(acl);
     aclKept = !given.isEmpty() && setAttribute(fd, AclName, given) == 0;
     if (!aclKept) {
         // The new file has no ACL, not even its folder's default: it gives no one access the
@@ -239,7 +247,9 @@ bool keepAccess(QFile &temporary, const Existing &e)
         ::acl_free(none);
     }
 #endif
-    if (!aclKept && (!groupKept || !e.accessKnown))
+    if (!aclKept && !groupKept)
+        mode &= ~mode_t(S_IRWXG) | (mode & S_IRWXO) << 3;   // the old group's bits within the other bits
+    if (!aclKept && !e.accessKnown)
         mode &= ~mode_t(S_IRWXG);
     return ::fchmod(fd, mode) == 0;
 #endif

@@ -1,7 +1,7 @@
 // What a replaced file keeps when not all of its access can be kept: no user or group may
 // do more with the file after a save than before. An ACL that cannot be set leaves the
-// owning group what the ACL gave it, a group that cannot be kept gets no rights, and a file
-// without an ACL gets none from its folder's default.
+// owning group what the ACL gave it, a group that cannot be kept gets no more than both the
+// old group and others had, and a file without an ACL gets none from its folder's default.
 
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
@@ -99,35 +99,49 @@ TEST_F(KeptAccessTest, AnAclThatCannotBeSetGivesTheGroupNoNewRights)
     EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
 }
 
-// User 1001, in group 1003 only and named in the file's ACL, saves a file of 1000:1002: the
-// file becomes 1001:1003, and group 1003 gets nothing, neither through the ACL (its group
-// entry is emptied, the named entries kept) nor through the mode. In a set-group folder the
-// group is kept, and with it the group's rights.
-TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsNoRights)
+// A file of 1000:1002 saved by a user in group 1003 only becomes the saver's and 1003's.
+// Group 1003's members had others' rights before: it gets no more than both the old group
+// and others had, the old group's rights within the other rights, in the mode or, with an ACL,
+// in its group entry (the named entries and the mask kept). In a set-group folder the group
+// is kept, and with it the group's rights.
+TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsTheOldGroupsRightsWithinOthers)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may save as other users";
     QTemporaryDir dir;
     const QString folder = sharedFolder(dir);
     const QString path = folder + "vostkd.dat";
-    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 4, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
-    if (!makeFile(path, 1002, 0640, acl))
-        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
-    expectSavedAs(1001, 1003, {1003}, path, "1001's");
-    EXPECT_EQ(readFile(path), "1001's");
-    EXPECT_EQ(statOf(path).st_uid, 1001u);
-    EXPECT_EQ(statOf(path).st_gid, 1003u);
-    const QByteArray after = attribute(path, "system.posix_acl_access");
-    EXPECT_EQ(aclRights(after, GroupObj), 0);
-    EXPECT_EQ(aclRights(after, User, 1001), 6);
-    EXPECT_EQ(aclRights(after, Mask), 6);
 
-    // Without an ACL: other users may write, so 1001 may save.
-    QFile::remove(path);
-    ASSERT_TRUE(makeFile(path, 1002, 0646));
-    expectSavedAs(1001, 1003, {1003}, path, "1001's");
-    EXPECT_EQ(statOf(path).st_gid, 1003u);
-    EXPECT_EQ(statOf(path).st_mode & 07777, 0606u);
+    // With an ACL naming 1001, so 1001 may save.
+    const struct { quint16 group, other, kept; } acls[] = {{4, 0, 0}, {5, 6, 4}};
+    for (const auto &c : acls) {
+        SCOPED_TRACE(testing::Message() << "group::" << c.group << " other::" << c.other);
+        QFile::remove(path);
+        const QByteArray acl = aclAttribute(
+            {{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, c.group, NoId}, {Mask, 6, NoId}, {Other, c.other, NoId}});
+        if (!makeFile(path, 1002, 0640, acl))
+            GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+        expectSavedAs(1001, 1003, {1003}, path, "1001's");
+        EXPECT_EQ(readFile(path), "1001's");
+        EXPECT_EQ(statOf(path).st_uid, 1001u);
+        EXPECT_EQ(statOf(path).st_gid, 1003u);
+        const QByteArray after = attribute(path, "system.posix_acl_access");
+        EXPECT_EQ(aclRights(after, GroupObj), c.kept);
+        EXPECT_EQ(aclRights(after, User, 1001), 6);
+        EXPECT_EQ(aclRights(after, Mask), 6);
+    }
+
+    // Without an ACL: 1001 may save where other users may write; the owner, 1000, anywhere.
+    const struct { uid_t saver; mode_t mode, kept; } modes[] = {{1001, 0646, 0646}, {1001, 0662, 0622}, {1000, 0640, 0600}};
+    for (const auto &c : modes) {
+        SCOPED_TRACE(testing::Message() << "saved by " << c.saver << ", mode " << std::oct << c.mode);
+        QFile::remove(path);
+        ASSERT_TRUE(makeFile(path, 1002, c.mode));
+        expectSavedAs(c.saver, 1003, {1003}, path, "new");
+        EXPECT_EQ(statOf(path).st_uid, c.saver);
+        EXPECT_EQ(statOf(path).st_gid, 1003u);
+        EXPECT_EQ(statOf(path).st_mode & 07777, c.kept);
+    }
 
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, 1002), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02777), 0);
@@ -136,6 +150,30 @@ TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsNoRights)
     expectSavedAs(1001, 1003, {1003}, path, "1001's");
     EXPECT_EQ(statOf(path).st_gid, 1002u);
     EXPECT_EQ(statOf(path).st_mode & 07777, 0646u);
+}
+
+// In a user namespace that knows neither group 1002 nor user 1001, neither the group nor the
+// ACL can be kept: the group gets what the ACL gave it (read and write) within the other
+// rights (read).
+TEST_F(KeptAccessTest, AGroupAndAnAclThatCannotBeKeptGiveTheGroupNoMoreThanOthers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may save as user 1000";
+    QTemporaryDir dir;
+    const QString path = sharedFolder(dir) + "vostkd.dat";
+    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 6, NoId}, {Mask, 6, NoId}, {Other, 4, NoId}});
+    if (!makeFile(path, 1002, 0600, acl))
+        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+    ASSERT_EQ(statOf(path).st_mode & 07777, 0664u);
+
+    const int saved = saveInUserNamespace(path, "new");
+    if (saved == Refused)
+        GTEST_SKIP() << "this machine gives no user namespace";
+    ASSERT_EQ(saved, 0);
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(statOf(path).st_gid, 1000u);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0644u);
+    EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
 }
 
 // A file without an ACL in a folder whose default ACL names user 1002: after a save it still
