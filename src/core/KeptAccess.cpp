@@ -74,6 +74,7 @@ constexpr char AclName[] = "system.posix_acl_access";
 constexpr qsizetype AclHead = 4;
 constexpr qsizetype AclEntry = 8;
 constexpr quint16 AclGroupObj = 0x04;
+constexpr quint16 AclGroup = 0x08;
 constexpr quint16 AclMask = 0x10;
 constexpr quint16 AclOther = 0x20;
 
@@ -100,20 +101,37 @@ mode_t aclGroupRights(const QByteArray &acl)
     return group & mask;
 }
 
-// acl with the owning group's entry narrowed to the rights the other entry gives as well,
-// the named entries and the mask kept; empty when the value is not an ACL.
-QByteArray aclGroupWithinOther(QByteArray acl)
+// The most a group that is not the replaced file's may get under acl without anyone gaining
+// a right: what others had, within what each named group had (a member of the new group may
+// be in a named group too, and was held to that entry's rights, not others').
+mode_t aclCommonRights(const QByteArray &acl)
+{
+    if (!isAcl(acl))
+        return 0;
+    mode_t other = 0, named = 7, mask = 7;
+    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
+        const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
+        const mode_t rights = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
+        if (tag == AclOther)
+            other = rights;
+        else if (tag == AclGroup)
+            named &= rights;
+        else if (tag == AclMask)
+            mask = rights;
+    }
+    return other & (named | (~mask & 7));
+}
+
+// acl with the owning group's entry narrowed to the rights given, the named entries and the
+// mask kept; empty when the value is not an ACL.
+QByteArray aclGroupWithin(QByteArray acl, mode_t most)
 {
     if (!isAcl(acl))
         return {};
-    quint16 other = 0;
-    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry)
-        if (qFromLittleEndian<quint16>(acl.constData() + at) == AclOther)
-            other = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
     for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
         char *rights = acl.data() + at + 2;
         if (qFromLittleEndian<quint16>(acl.constData() + at) == AclGroupObj)
-            qToLittleEndian<quint16>(qFromLittleEndian<quint16>(rights) & other, rights);
+            qToLittleEndian<quint16>(qFromLittleEndian<quint16>(rights) & most, rights);
     }
     return acl;
 }
@@ -195,8 +213,8 @@ Existing existingAt(const SystemPath &target)
 // and the save goes on, as text editors do; so does an attribute this user may not set
 // (security.*, trusted.*). Whatever cannot be kept narrows access, never widens it: a group
 // that cannot be kept gets no more than both the old group and others had (the old group's
-// rights within the other rights), and without its ACL the owning group gets what the ACL
-// gave it. The owner comes first, as a change of owner clears attributes such as file
+// rights within the other rights, and within each named group's, whose members may be in the
+// new group), and without its ACL the owning group gets what the ACL gave it. The owner comes first, as a change of owner clears attributes such as file
 // capabilities; the mode last, as it also clears the set-user and set-group bits, and the
 // mode's group bits are the ACL's mask, which the ACL set before it.
 bool keepAccess(QFile &temporary, const Existing &e)
@@ -225,8 +243,9 @@ bool keepAccess(QFile &temporary, const Existing &e)
             setAttribute(fd, name, value);   // one this user may not set is left out
     }
     // Named users and groups keep what the ACL gave them; a group that is not the replaced
-    // file's gets the old group's rights within the other entry's.
-    const QByteArray given = groupKept ? acl : aclGroupWithinOther(acl);
+    // file's gets the old group's rights within what everyone it may hold had.
+    const mode_t most = groupKept ? 7 : aclCommonRights(acl);
+    const QByteArray given = aclGroupWithin(acl, most);
     aclKept = !given.isEmpty() && setAttribute(fd, AclName, given) == 0;
     if (!aclKept) {
         // The new file has no ACL, not even its folder's default: it gives no one access the
@@ -234,7 +253,7 @@ bool keepAccess(QFile &temporary, const Existing &e)
         if (!withoutAcl(fd))
             return false;
         if (!acl.isEmpty())
-            mode = (mode & ~mode_t(S_IRWXG)) | (aclGroupRights(acl) << 3);
+            mode = (mode & ~mode_t(S_IRWXG)) | ((aclGroupRights(acl) & most) << 3);
     }
 #elif defined(Q_OS_MACOS)
     for (const auto &[name, value] : e.attributes)

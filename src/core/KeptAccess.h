@@ -57,8 +57,8 @@ Existing existingAt(const SystemPath &target);
 // own; a file saved by a user who may not give it its owner becomes that user's, within the
 // kept group and ACL; an attribute this user may not set (security.*, trusted.*) is left
 // out. What cannot be kept never widens access: a group that cannot be kept gets no more
-// than both the old group and others had (with an ACL, its group entry within the entry for
-// others, the named entries kept); where the ACL cannot be set, or read, the owning group
+// than both the old group and others had (its bits within the other bits; with an ACL, its
+// group entry within the entry for others and each named group's, the named entries kept); where the ACL cannot be set, or read, the owning group
 // gets no more than the ACL gave it (nothing, when unread); a file that had no ACL has none
 // after, whatever its folder's default. (On Windows only the permissions are kept.) False
 // when it could not be made to give no more access than e gave.

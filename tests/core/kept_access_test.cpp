@@ -100,9 +100,10 @@ TEST_F(KeptAccessTest, AnAclThatCannotBeSetGivesTheGroupNoNewRights)
 }
 
 // A file of 1000:1002 saved by a user in group 1003 only becomes the saver's and 1003's.
-// Group 1003's members had others' rights before: it gets no more than both the old group
-// and others had, the old group's rights within the other rights, in the mode or, with an ACL,
-// in its group entry (the named entries and the mask kept). In a set-group folder the group
+// Group 1003's members had others' rights before (or a named group's, where they are in one):
+// it gets no more than both the old group and they had, the old group's rights within the
+// other rights (and each named group's), in the mode or, with an ACL, in its group entry
+// (the named entries and the mask kept). In a set-group folder the group
 // is kept, and with it the group's rights.
 TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsTheOldGroupsRightsWithinOthers)
 {
@@ -112,13 +113,16 @@ TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsTheOldGroupsRightsWithinOthers)
     const QString folder = sharedFolder(dir);
     const QString path = folder + "vostkd.dat";
 
-    // With an ACL naming 1001, so 1001 may save.
-    const struct { quint16 group, other, kept; } acls[] = {{4, 0, 0}, {5, 6, 4}};
+    // With an ACL naming 1001, so 1001 may save, and, in the last case, naming group 1004,
+    // whose members (1003's among them) had only read.
+    const struct { quint16 group, other, kept; bool named; } acls[] = {{4, 0, 0, false}, {5, 6, 4, false}, {6, 6, 4, true}};
     for (const auto &c : acls) {
-        SCOPED_TRACE(testing::Message() << "group::" << c.group << " other::" << c.other);
+        SCOPED_TRACE(testing::Message() << "group::" << c.group << " other::" << c.other << " group:1004: " << c.named);
         QFile::remove(path);
-        const QByteArray acl = aclAttribute(
-            {{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, c.group, NoId}, {Mask, 6, NoId}, {Other, c.other, NoId}});
+        const QByteArray acl = c.named ? aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, c.group, NoId},
+                                                       {Group, 4, 1004}, {Mask, 6, NoId}, {Other, c.other, NoId}})
+                                       : aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, c.group, NoId},
+                                                       {Mask, 6, NoId}, {Other, c.other, NoId}});
         if (!makeFile(path, 1002, 0640, acl))
             GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
         expectSavedAs(1001, 1003, {1003}, path, "1001's");
