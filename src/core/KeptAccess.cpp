@@ -83,43 +83,50 @@ bool isAcl(const QByteArray &acl)
     return acl.size() >= AclHead && (acl.size() - AclHead) % AclEntry == 0 && qFromLittleEndian<quint32>(acl.constData()) == 2;
 }
 
+// What an ACL gives, read from its entries: the owning group's rights, others', what every
+// named group has (the rights all of them share), and the mask; each rwx, 0-7.
+struct AclRights {
+    mode_t group = 0, other = 0, named = 7, mask = 7;
+};
+
+AclRights rightsOf(const QByteArray &acl)
+{
+    AclRights r;
+    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
+        const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
+        const mode_t rights = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
+        if (tag == AclGroupObj)
+            r.group = rights;
+        else if (tag == AclOther)
+            r.other = rights;
+        else if (tag == AclGroup)
+            r.named &= rights;
+        else if (tag == AclMask)
+            r.mask = rights;
+    }
+    return r;
+}
+
 // The rights (rwx, 0-7) the owning group has under acl: its entry within the mask; none when
 // the value is not an ACL.
 mode_t aclGroupRights(const QByteArray &acl)
 {
     if (!isAcl(acl))
         return 0;
-    mode_t group = 0, mask = 7;
-    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
-        const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
-        const mode_t rights = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
-        if (tag == AclGroupObj)
-            group = rights;
-        else if (tag == AclMask)
-            mask = rights;
-    }
-    return group & mask;
+    const AclRights r = rightsOf(acl);
+    return r.group & r.mask;
 }
 
 // The most a group that is not the replaced file's may get under acl without anyone gaining
 // a right: what others had, within what each named group had (a member of the new group may
-// be in a named group too, and was held to that entry's rights, not others').
+// be in a named group too, and was held to that entry's rights, not others'). The mask
+// bounds the named groups and the new group entry alike.
 mode_t aclCommonRights(const QByteArray &acl)
 {
     if (!isAcl(acl))
         return 0;
-    mode_t other = 0, named = 7, mask = 7;
-    for (qsizetype at = AclHead; at < acl.size(); at += AclEntry) {
-        const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
-        const mode_t rights = qFromLittleEndian<quint16>(acl.constData() + at + 2) & 7;
-        if (tag == AclOther)
-            other = rights;
-        else if (tag == AclGroup)
-            named &= rights;
-        else if (tag == AclMask)
-            mask = rights;
-    }
-    return other & (named | (~mask & 7));
+    const AclRights r = rightsOf(acl);
+    return r.other & (r.named | (~r.mask & 7));
 }
 
 // acl with the owning group's entry narrowed to the rights given, the named entries and the
