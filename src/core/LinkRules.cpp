@@ -145,3 +145,54 @@ bool occupied(const QString &path)
 #endif
 }
 } // namespace AtomicFile
+
+// Why a name cannot be opened, as the system tells it.
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace AtomicFile {
+namespace {
+#ifndef Q_OS_WIN
+// The system's message for error in the C locale, whatever the user's.
+QString systemMessage(int error)
+{
+#ifdef Q_OS_DARWIN
+    return QString::fromLocal8Bit(::strerror(error));   // no strerror_l; its messages are not translated
+#else
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return QString::fromLocal8Bit(c ? ::strerror_l(error, c) : ::strerror(error));
+#endif
+}
+#endif
+} // namespace
+
+QString openFailure(const QString &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return QString();
+#else
+    if (path.isEmpty())
+        return QString();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : systemMessage(errno);
+    if (S_ISDIR(st.st_mode))
+        return systemMessage(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return QString();
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return systemMessage(errno);
+    ::close(fd);
+    return QString();
+#endif
+}
+} // namespace AtomicFile
