@@ -123,7 +123,7 @@ void PreLoad_Vost()
                                       + eol + QStringLiteral("The damaged file was kept as:") + eol + copy);
     else
         Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
-                                      + eol + QStringLiteral("No copy of the damaged file could be kept:") + eol + path);
+                                      + eol + QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:") + eol + path);
 }
 
 bool PreSave_Vost()

@@ -99,7 +99,7 @@ TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
         QDir().mkpath(bank + ".damaged." + QString::number(n));
     start();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().contains("No copy of the damaged file could be kept:"));
+    EXPECT_TRUE(dialogs.messages().first().contains("No copy of the damaged file could be kept, so it will not be overwritten:\n" + bank));
 
     dialogs.yesNo = {true, false};
     EXPECT_TRUE(Migration_Module::QuitApp());   // told what was not saved, and stays
