@@ -122,7 +122,7 @@ private:
     void clearBanks();
 
     bool overLimit_ = false;
-    bool keepDataFile_ = false;   // a damaged data file could not be kept: don't overwrite it
+    bool keepDataFile_ = false;   // a data file not opened, or damaged and not kept: don't overwrite it
 };
 
 namespace Mirrane_Module {

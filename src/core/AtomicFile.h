@@ -91,6 +91,15 @@ SystemPath finalPath(const SystemPath &path);
 // reads as an unreadable file, never as a first start. False when nothing is there, a
 // dangling link included (its target is created by a save).
 bool occupied(const SystemPath &path);
+// Why a name that stands at path cannot be opened for reading, in the system's words (its
+// message in the C locale, the same whatever the user's: "Too many levels of symbolic
+// links" for a loop or more links than it follows): a path the system cannot follow to its
+// end (a loop, too many links, a folder on the way this user may not enter, a name too
+// long), a folder ("Is a directory"), or a regular file the system does not let this user
+// open ("Permission denied"). Empty when nothing is there (a first start, a dangling link
+// included) or the file opens, so content that cannot be read is damage; empty for other
+// things (a FIFO, a device), which read as unreadable files. (Empty on Windows.)
+QString openFailure(const SystemPath &path);
 // Gives the file at from the name to as well, without reading or copying it: a second name
 // (a hard link) where the file system has them, else from is renamed to to. Nothing at to is
 // ever replaced. False when anything is at to, or neither worked. from is taken as it is: a

@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <locale.h>
 #include <memory>
 #include <sys/param.h>
 #include <sys/stat.h>
@@ -62,6 +65,17 @@ bool mayFollow(const struct stat &link, const struct stat &dir)
     if ((dir.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
         return true;
     return link.st_uid == dir.st_uid;
+}
+
+// The system's message for error in the C locale, whatever the user's.
+QString systemMessage(int error)
+{
+#ifdef Q_OS_DARWIN
+    return QString::fromLocal8Bit(::strerror(error));   // no strerror_l; its messages are not translated
+#else
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return QString::fromLocal8Bit(c ? ::strerror_l(error, c) : ::strerror(error));
+#endif
 }
 
 #endif
@@ -148,6 +162,30 @@ bool occupied(const SystemPath &path)
     if (::stat(native.constData(), &st) == 0)
         return true;
     return errno != ENOENT && ::lstat(native.constData(), &st) == 0;
+#endif
+}
+
+QString openFailure(const SystemPath &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return QString();
+#else
+    if (path.isEmpty())
+        return QString();
+    const QByteArray &native = path.native();
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : systemMessage(errno);
+    if (S_ISDIR(st.st_mode))
+        return systemMessage(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return QString();
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return systemMessage(errno);
+    ::close(fd);
+    return QString();
 #endif
 }
 } // namespace AtomicFile

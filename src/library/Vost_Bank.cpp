@@ -79,7 +79,8 @@ void reset() { Cur_InBank = 0; }
 
 namespace Vost_File_Load_Module {
 namespace {
-// A damaged working bank whose copy could not be made: not to be overwritten.
+// A working bank that could not be opened, or a damaged one whose copy could not be made:
+// not to be overwritten.
 bool keepDamagedFile = false;
 } // namespace
 
@@ -89,8 +90,8 @@ void PreLoad_Vost()
     const QByteArray def = Vost_Functions_Module::Initial_PNL();
     const bool exists = AtomicFile::occupied(path);
     const BankFormat::WorkingBankParse bank = BankFormat::parseWorkingBank(QRN_FileM_Module::Load_File(path, KD_Image::BankBody));
-    // A missing file is a first start; an existing one that is not read whole is damaged, as
-    // is a name that cannot be followed to a file (a loop of links).
+    // A missing file is a first start; an existing one that is not read whole is damaged,
+    // unless it could not even be opened (a loop of links, no access, a folder).
     const bool damaged = exists && !bank.error.isEmpty();
     for (int n = 0; n <= 99; ++n) {
         Vost_Prog p;
@@ -104,16 +105,25 @@ void PreLoad_Vost()
         bankUnread().clear();
     if (!damaged)
         return;
+    const QString eol = QRN_FileM_Module::EOLText();
+    // A file that could not be opened is not damaged: nothing is copied, and it stays as it is.
+    const QString unopened = AtomicFile::openFailure(path);
+    if (!unopened.isEmpty()) {
+        keepDamagedFile = true;
+        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be opened: ") + unopened + eol
+                                      + QStringLiteral("The editor starts with default presets; the file is left as it is and will not be written over:")
+                                      + eol + path);
+        return;
+    }
     // Kept before the quit's save can replace it, and the user is told once.
     const QString copy = KD_DataFiles::keepDamagedCopy(path, KD_Image::BankBody);
     keepDamagedFile = copy.isEmpty();
-    const QString eol = QRN_FileM_Module::EOLText();
     if (!copy.isEmpty())
         Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
                                       + eol + QStringLiteral("The damaged file was kept as:") + eol + copy);
     else
         Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
-                                      + eol + QStringLiteral("No copy of the damaged file could be kept:") + eol + path);
+                                      + eol + QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:") + eol + path);
 }
 
 bool PreSave_Vost()

@@ -348,9 +348,10 @@ TEST(SessionEndChild, ARelativeLinkOutOfALinkedFolderIsSavedWhereItIsRead)
 }
 
 // The working bank and the collection file are each the first of a chain of 41 links to the
-// user's file, one more than the system follows. The start-up cannot read them and says so,
-// not taking them for a first start; the session's end writes over neither: the links stay
-// links and the files at the chains' ends keep every byte.
+// user's file, one more than the system follows. The start-up cannot open them and says so
+// with the system's reason, taking them neither for a first start nor for damaged files; the
+// session's end writes over neither: the links stay links and the files at the chains' ends
+// keep every byte.
 TEST(SessionEndChild, FilesBehindMoreLinksThanTheSystemFollowsAreNotWritten)
 {
     const QString folder = Additions_Module::Path_Pref_Folder();
@@ -377,11 +378,13 @@ TEST(SessionEndChild, FilesBehindMoreLinksThanTheSystemFollowsAreNotWritten)
     const std::optional<QString> shown = editSessionEnded();
     ASSERT_TRUE(shown);
     const QString &out = *shown;
-    EXPECT_TRUE(out.contains(QStringLiteral("No copy of the damaged file could be kept:\n") + bank + QLatin1Char('\n')))
+    EXPECT_TRUE(out.contains(QStringLiteral("The saved user bank could not be opened: Too many levels of symbolic links\n")))
         << qPrintable(out);
-    EXPECT_TRUE(out.contains(QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:\n")
-                             + collection + QLatin1Char('\n')))
+    EXPECT_TRUE(out.contains(QStringLiteral("The saved bank collection could not be opened: Too many levels of symbolic links\n")))
         << qPrintable(out);
+    for (const QString &path : {bank, collection})
+        EXPECT_TRUE(out.contains(QStringLiteral("will not be written over:\n") + path + QLatin1Char('\n'))) << qPrintable(out);
+    EXPECT_FALSE(out.contains(QStringLiteral("damaged"))) << qPrintable(out);
     for (const QString &path : {bank, collection}) {
         EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
         EXPECT_TRUE(readAll(ends + QFileInfo(path).fileName()) == kept) << qPrintable(path);

@@ -3,6 +3,7 @@
 #include "collections/CollectionFiles.h"
 #include "CollectionTestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -92,6 +93,26 @@ TEST_F(CollectionTest, DamagedFileThatCannotBeCopiedIsNotOverwrittenAtQuit)
     EXPECT_TRUE(dialogs.messages()[0].contains("will not be overwritten"));
     EXPECT_TRUE(m.saveAtQuit());
     EXPECT_EQ(readFile(dataPath()), junk);
+}
+
+// A data file whose name the system cannot follow (a link to itself) is not damaged: the
+// notice gives the system's reason, no copy is attempted and the quit leaves the link be.
+TEST_F(CollectionTest, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndLeftAsItIs)
+{
+    QDir().mkpath(QFileInfo(dataPath()).absolutePath());
+    ASSERT_TRUE(QFile::link(QFileInfo(dataPath()).fileName(), dataPath()));
+    MirraneClass &m = start();
+    EXPECT_EQ(m.uCount, 0);
+    EXPECT_EQ(m.BANK_NAME[0], "INITIAL PROGRAMS");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].toStdString(),
+              ("The saved bank collection could not be opened: Too many levels of symbolic links\n"
+               "It starts again with one bank of initialized presets; the file is left as it is and will not be "
+               "written over:\n" + dataPath()).toStdString());
+    EXPECT_TRUE(m.saveAtQuit());
+    EXPECT_TRUE(QFileInfo(dataPath()).isSymLink());
+    EXPECT_EQ(QDir(QFileInfo(dataPath()).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(dataPath()).fileName()});
 }
 
 TEST_F(CollectionTest, FailedWriteReportsFalseAndLeavesTheOldFile)

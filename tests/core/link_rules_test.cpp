@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 class LinkRulesTest : public KdTestEnv {};
@@ -260,4 +262,72 @@ TEST_F(LinkRulesTest, DotDotAfterALinkedFolderSavesWhereTheSystemWrites)
     EXPECT_EQ(readFile(real + "/x"), "new");
     EXPECT_EQ(folderEntries(real).join(" | ").toStdString(), "inner | x");
     EXPECT_EQ(folderEntries(prefsDir() + "dir").join(" | ").toStdString(), "sub");
+}
+
+// Why a name cannot be opened, in the system's words; nothing for what is not there (a first
+// start) and for what opens (its content is then read, and may be damaged).
+TEST_F(LinkRulesTest, OpenFailureGivesTheSystemsReasonForANameThatIsThere)
+{
+    const QString dir = prefsDir();
+    writeFile(dir + "bank.dat", "the user's bank");
+    ASSERT_TRUE(makeLink("gone.dat", dir + "dangling"));
+    ASSERT_TRUE(makeLink("loop.b", dir + "loop.a") && makeLink("loop.a", dir + "loop.b"));
+    ASSERT_TRUE(QDir().mkpath(dir + "chain"));
+    const QString chain = chainOf(dir + "chain/", 41, false, dir + "bank.dat");
+    ASSERT_TRUE(QDir().mkpath(dir + "folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "fifo").constData(), 0600), 0);
+    const struct {
+        const char *what;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"nothing there", dir + "missing.dat", ""},
+        {"a dangling link", dir + "dangling", ""},
+        {"a loop of links", dir + "loop.a", "Too many levels of symbolic links"},
+        {"more links than the system follows", chain, "Too many levels of symbolic links"},
+        {"a folder", dir + "folder", "Is a directory"},
+        {"a name too long", dir + QString(300, 'n'), "File name too long"},
+        {"a readable file", dir + "bank.dat", ""},
+        {"a FIFO", dir + "fifo", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AtomicFile::openFailure(c.path).toStdString(), c.reason.toStdString());
+    }
+    EXPECT_EQ(readFile(dir + "bank.dat"), "the user's bank");
+}
+
+// A file of root's that only root may read, and one in a folder only root may enter, asked
+// about by user 1000 (in a fork of this process): the system refuses both.
+TEST_F(LinkRulesTest, OpenFailureNamesWhatThisUserMayNotOpen)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may ask as another user";
+    QTemporaryDir open;
+    ASSERT_TRUE(open.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0755), 0);
+    const QString dir = open.path() + '/';
+    writeFile(dir + "private.dat", "root's");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + "private.dat").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(dir + "closed"));
+    writeFile(dir + "closed/inside.dat", "root's");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + "closed").constData(), 0700), 0);
+    writeFile(dir + "public.dat", "anyone's");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + "public.dat").constData(), 0644), 0);
+
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const auto &[name, reason] : {std::pair{"private.dat", "\\[Permission denied\\]"},
+                                       std::pair{"closed/inside.dat", "\\[Permission denied\\]"},
+                                       std::pair{"public.dat", "\\[\\]"}}) {
+        SCOPED_TRACE(name);
+        const QString path = dir + name;
+        EXPECT_EXIT(
+            {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(1000) != 0 || ::setuid(1000) != 0)
+                    std::_Exit(2);
+                std::fprintf(stderr, "[%s]", qPrintable(AtomicFile::openFailure(path)));
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), reason);
+    }
 }

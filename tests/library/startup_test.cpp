@@ -99,7 +99,7 @@ TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
         QDir().mkpath(bank + ".damaged." + QString::number(n));
     start();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().contains("No copy of the damaged file could be kept:"));
+    EXPECT_TRUE(dialogs.messages().first().contains("No copy of the damaged file could be kept, so it will not be overwritten:\n" + bank));
 
     dialogs.yesNo = {true, false};
     EXPECT_TRUE(Migration_Module::QuitApp());   // told what was not saved, and stays
@@ -109,6 +109,28 @@ TEST_F(StartupBankTest, ADamagedBankWithoutACopyIsNeverOverwritten)
     EXPECT_FALSE(Migration_Module::QuitApp());
     EXPECT_EQ(readFile(bank), cut);
     EXPECT_TRUE(QFileInfo::exists(prefsDir() + "vostkd.ini"));
+}
+
+// A working bank that is a folder cannot be opened: the notice gives the system's reason and
+// speaks of no damage; no copy is attempted, the slots hold the default preset and the quit
+// does not write over it.
+TEST_F(StartupBankTest, AWorkingBankThatCannotBeOpenedIsNamedWithTheReasonAndLeftAsItIs)
+{
+    writeFile(prefsDir() + "vostkd.ini", QByteArray(49, '\n') + "2\n");
+    const QString bank = prefsDir() + "Kestle Dorran Editor/vostkd.dat";
+    QDir().mkpath(bank + "/inside");
+    start();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first().toStdString(),
+              ("The saved user bank could not be opened: Is a directory\nThe editor starts with default presets; the "
+               "file is left as it is and will not be written over:\n" + bank).toStdString());
+    EXPECT_EQ(A_____A::VOST_PRG[0].Data, fixtures::defaultImage());
+    EXPECT_EQ(A_____A::VOST_PRG[99].Data, fixtures::defaultImage());
+    EXPECT_FALSE(QFileInfo::exists(bank + ".damaged"));
+
+    dialogs.yesNo = {true, true};
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(QFileInfo(bank + "/inside").isDir());
 }
 
 // What interrupted saves left goes at the next start: the marked files of the program's own
