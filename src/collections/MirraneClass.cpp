@@ -85,7 +85,7 @@ void MirraneClass::Constructor()
     const QString unopened = AtomicFile::openFailure(path);
     if (!unopened.isEmpty()) {
         keepDataFile_ = true;
-        Dialogs::current().messageBox(QStringLiteral("The saved bank collection could not be opened: ") + unopened + eol
+        Dialogs::current().messageBox(QStringLiteral("The saved bank collection could not be opened: ") + unopened + QLatin1Char('.') + eol
                                       + QStringLiteral("It starts again with one bank of initialized presets; the file is left as it is and will not be written over:")
                                       + eol + path);
         return;

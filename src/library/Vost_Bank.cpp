@@ -110,7 +110,7 @@ void PreLoad_Vost()
     const QString unopened = AtomicFile::openFailure(path);
     if (!unopened.isEmpty()) {
         keepDamagedFile = true;
-        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be opened: ") + unopened + eol
+        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be opened: ") + unopened + QLatin1Char('.') + eol
                                       + QStringLiteral("The editor starts with default presets; the file is left as it is and will not be written over:")
                                       + eol + path);
         return;

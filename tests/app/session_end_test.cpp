@@ -378,9 +378,9 @@ TEST(SessionEndChild, FilesBehindMoreLinksThanTheSystemFollowsAreNotWritten)
     const std::optional<QString> shown = editSessionEnded();
     ASSERT_TRUE(shown);
     const QString &out = *shown;
-    EXPECT_TRUE(out.contains(QStringLiteral("The saved user bank could not be opened: Too many levels of symbolic links\n")))
+    EXPECT_TRUE(out.contains(QStringLiteral("The saved user bank could not be opened: Too many levels of symbolic links.\n")))
         << qPrintable(out);
-    EXPECT_TRUE(out.contains(QStringLiteral("The saved bank collection could not be opened: Too many levels of symbolic links\n")))
+    EXPECT_TRUE(out.contains(QStringLiteral("The saved bank collection could not be opened: Too many levels of symbolic links.\n")))
         << qPrintable(out);
     for (const QString &path : {bank, collection})
         EXPECT_TRUE(out.contains(QStringLiteral("will not be written over:\n") + path + QLatin1Char('\n'))) << qPrintable(out);

@@ -106,7 +106,7 @@ TEST_F(CollectionTest, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndLeftAsI
     EXPECT_EQ(m.BANK_NAME[0], "INITIAL PROGRAMS");
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0].toStdString(),
-              ("The saved bank collection could not be opened: Too many levels of symbolic links\n"
+              ("The saved bank collection could not be opened: Too many levels of symbolic links.\n"
                "It starts again with one bank of initialized presets; the file is left as it is and will not be "
                "written over:\n" + dataPath()).toStdString());
     EXPECT_TRUE(m.saveAtQuit());

@@ -122,7 +122,7 @@ TEST_F(StartupBankTest, AWorkingBankThatCannotBeOpenedIsNamedWithTheReasonAndLef
     start();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().first().toStdString(),
-              ("The saved user bank could not be opened: Is a directory\nThe editor starts with default presets; the "
+              ("The saved user bank could not be opened: Is a directory.\nThe editor starts with default presets; the "
                "file is left as it is and will not be written over:\n" + bank).toStdString());
     EXPECT_EQ(A_____A::VOST_PRG[0].Data, fixtures::defaultImage());
     EXPECT_EQ(A_____A::VOST_PRG[99].Data, fixtures::defaultImage());
