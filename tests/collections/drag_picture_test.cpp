@@ -6,7 +6,6 @@
 #include "support/KdTestEnv.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QDir>
 #include <QMimeData>
 
 #include <memory>
@@ -63,7 +62,8 @@ TEST_F(DragPictureTest, PictureScaledIntoTheImageAndLinesByCount)
     fill(3);
     const QImage three = MirraneDrag::get_DragPicture(6, 300, 22);
     EXPECT_TRUE(hasTextColour(three, QRect(6, 19, 120, 12)));
-    three.save(QDir::tempPath() + "/kd_drag_picture.png");
+    // Kept in the build folder for a person to look at.
+    three.save(QStringLiteral(KD_TEST_PICTURES_DIR "/kd_drag_picture.png"));
 }
 
 TEST_F(DragPictureTest, WithoutThePictureTheGroundIsPlain)

@@ -283,7 +283,9 @@ TEST_F(AtomicFileTest, AFileTooLargeForItsKindOrForMemoryReadsAsUnreadable)
     const QString huge = prefsDir() + "huge";
     if (!makeSparse(huge, qint64(16) << 30))
         GTEST_SKIP() << "no sparse files here";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A fork that reads this very file: a re-run of the binary would set up a folder of its
+    // own, which nothing removes after the child's _Exit.
+    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(std::_Exit(readUnderMemoryLimit(huge) ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 

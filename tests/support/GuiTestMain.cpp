@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "core/CoreWindowKit.h"
 #include "core/SelectKD.h"
+#include "support/RuntimeFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // that drives a real X server (under Xvfb) asks for it with KD_TEST_PLATFORM=xcb.
     if (qEnvironmentVariable("KD_TEST_PLATFORM") != QLatin1String("xcb"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const RuntimeFolder runtime;   // outlives the application object
     App app(argc, argv);
     // Start-up's model choice would wait for a user; unless a test scripts a button, the
     // window goes away unanswered.

@@ -1,9 +1,18 @@
 #include "support/KdTestEnv.h"
+#include "support/RemoveTree.h"
 
 #include "app/Subsystems.h"
 #include "core/TextResources.h"
 
 #include <QFile>
+
+// After TearDown and after the members of the test's own fixture, which may still write
+// there. QTemporaryDir would leave a name that is not UTF-8, and its folder, behind.
+KdTestEnv::~KdTestEnv()
+{
+    removeTree(prefs_.path());
+    removeTree(resources_.path());
+}
 
 void KdTestEnv::SetUp()
 {

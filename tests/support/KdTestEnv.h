@@ -1,7 +1,8 @@
 #pragma once
 // Base fixture: a fresh Preferences folder (KD_PREFS_DIR) and, on request, a fresh
 // Resources folder (KD_RESOURCES_DIR) per test, with all global state and resource
-// caches back at their initial values.
+// caches back at their initial values. Both folders go with all they hold, whatever their
+// names, however the test ends.
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,7 @@
 
 class KdTestEnv : public ::testing::Test {
 protected:
+    ~KdTestEnv() override;
     void SetUp() override;
     void TearDown() override;
 
