@@ -9,6 +9,7 @@
 #include "protocol/Vost_Prog.h"
 #include "support/ChildLines.h"
 #include "support/FolderEntries.h"
+#include "support/RemoveTree.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -406,15 +407,7 @@ TEST(SessionEndChild, APreferencesFolderBehindALinkToAnyNameIsSavedIn)
     ASSERT_EQ(::mkdir((root + "Donn\xe9" "es").constData(), 0700), 0);
     ASSERT_EQ(::mkdir(real.constData(), 0700), 0);
     ASSERT_EQ(::symlink("Donn\xe9" "es/config", (root + "cfg").constData()), 0);
-    const auto removeReal = qScopeGuard([&] {
-        for (const char *name : {"/vostkd.ini", "/brskdv.ini", "/Kestle Dorran Editor/vostkd.dat",
-                                 "/Kestle Dorran Editor/rtq7mirranebanks.dat"})
-            ::unlink((real + name).constData());
-        ::rmdir((real + "/Kestle Dorran Editor").constData());
-        ::rmdir(real.constData());
-        ::rmdir((root + "Donn\xe9" "es").constData());
-    });
-
+    const auto removeAll = qScopeGuard([&] { removeTree(top.path()); });   // QTemporaryDir passes over the name
     const QByteArray prefs = qgetenv("KD_PREFS_DIR");
     const auto restore = qScopeGuard([&] { qputenv("KD_PREFS_DIR", prefs); });
     qputenv("KD_PREFS_DIR", root + "cfg");
