@@ -75,28 +75,46 @@ QString sharedFolder(QTemporaryDir &dir)
 
 } // namespace
 
-// A file only its owner and user 1001 (by the ACL) may read and write; its group may not. In
-// a user namespace that knows no user 1001 the ACL cannot be set: the save still succeeds,
-// and the group gets what the ACL gave it (nothing), not the mask's read and write.
+// In a user namespace that knows no user 1001 the ACL cannot be set: the save still
+// succeeds, and the group gets what the ACL gave it, not the mask's rights. Where the
+// namespace knows the file's group (1000) it is kept; where it does not (1002) the group
+// becomes 1000, held within the other rights and each named group's too.
 TEST_F(KeptAccessTest, AnAclThatCannotBeSetGivesTheGroupNoNewRights)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may save as user 1000";
-    QTemporaryDir dir;
-    const QString path = sharedFolder(dir) + "vostkd.dat";
-    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 0, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
-    if (!makeFile(path, 1000, 0600, acl))
-        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
-    ASSERT_EQ(statOf(path).st_mode & 07777, 0660u);   // the mask shows as the group's bits
+    const struct {
+        const char *what;
+        gid_t group;
+        QByteArray acl;
+        mode_t before, after;
+    } cases[] = {
+        {"only the owner and user 1001 may read and write", 1000,
+         aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 0, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}}), 0660, 0600},
+        {"a group not kept, within others' read", 1002,
+         aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 6, NoId}, {Mask, 6, NoId}, {Other, 4, NoId}}), 0664, 0644},
+        {"a group not kept, within named group 1004's read", 1002,
+         aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 6, NoId}, {Group, 4, 1004}, {Mask, 6, NoId}, {Other, 6, NoId}}),
+         0666, 0646},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = sharedFolder(dir) + "vostkd.dat";
+        if (!makeFile(path, c.group, 0600, c.acl))
+            GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
+        ASSERT_EQ(statOf(path).st_mode & 07777, c.before);   // the mask shows as the group's bits
 
-    const int saved = saveInUserNamespace(path, "new");
-    if (saved == Refused)
-        GTEST_SKIP() << "this machine gives no user namespace";
-    ASSERT_EQ(saved, 0);
-    EXPECT_EQ(readFile(path), "new");
-    EXPECT_EQ(statOf(path).st_uid, 1000u);
-    EXPECT_EQ(statOf(path).st_mode & 07777, 0600u);
-    EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
+        const int saved = saveInUserNamespace(path, "new");
+        if (saved == Refused)
+            GTEST_SKIP() << "this machine gives no user namespace";
+        ASSERT_EQ(saved, 0);
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(statOf(path).st_uid, 1000u);
+        EXPECT_EQ(statOf(path).st_gid, 1000u);
+        EXPECT_EQ(statOf(path).st_mode & 07777, c.after);
+        EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
+    }
 }
 
 // A file of 1000:1002 saved by a user in group 1003 only becomes the saver's and 1003's.
@@ -154,30 +172,6 @@ TEST_F(KeptAccessTest, AGroupThatCannotBeKeptGetsTheOldGroupsRightsWithinOthers)
     expectSavedAs(1001, 1003, {1003}, path, "1001's");
     EXPECT_EQ(statOf(path).st_gid, 1002u);
     EXPECT_EQ(statOf(path).st_mode & 07777, 0646u);
-}
-
-// In a user namespace that knows neither group 1002 nor user 1001, neither the group nor the
-// ACL can be kept: the group gets what the ACL gave it (read and write) within the other
-// rights (read).
-TEST_F(KeptAccessTest, AGroupAndAnAclThatCannotBeKeptGiveTheGroupNoMoreThanOthers)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may save as user 1000";
-    QTemporaryDir dir;
-    const QString path = sharedFolder(dir) + "vostkd.dat";
-    const QByteArray acl = aclAttribute({{UserObj, 6, NoId}, {User, 6, 1001}, {GroupObj, 6, NoId}, {Mask, 6, NoId}, {Other, 4, NoId}});
-    if (!makeFile(path, 1002, 0600, acl))
-        GTEST_SKIP() << "this file system takes no ACLs: " << std::strerror(errno);
-    ASSERT_EQ(statOf(path).st_mode & 07777, 0664u);
-
-    const int saved = saveInUserNamespace(path, "new");
-    if (saved == Refused)
-        GTEST_SKIP() << "this machine gives no user namespace";
-    ASSERT_EQ(saved, 0);
-    EXPECT_EQ(readFile(path), "new");
-    EXPECT_EQ(statOf(path).st_gid, 1000u);
-    EXPECT_EQ(statOf(path).st_mode & 07777, 0644u);
-    EXPECT_TRUE(attribute(path, "system.posix_acl_access").isEmpty());
 }
 
 // A file without an ACL in a folder whose default ACL names user 1002: after a save it still
