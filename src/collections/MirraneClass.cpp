@@ -80,25 +80,13 @@ void MirraneClass::Constructor()
     const QFileInfo info(path);
     if (!AtomicFile::occupied(path) || (info.isFile() && info.size() == 0))
         return;
-    const QString eol = QRN_FileM_Module::EOLText();
-    // A file that could not be opened is not damaged: nothing is copied, and it stays as it is.
-    const QString unopened = AtomicFile::openFailure(path);
-    if (!unopened.isEmpty()) {
-        keepDataFile_ = true;
-        Dialogs::current().messageBox(QStringLiteral("The saved bank collection could not be opened: ") + unopened + QLatin1Char('.') + eol
-                                      + QStringLiteral("It starts again with one bank of initialized presets; the file is left as it is and will not be written over:")
-                                      + eol + path);
-        return;
-    }
-    // Kept before the quit's save can replace it, and the user is told once.
-    const QString copy = KD_DataFiles::keepDamagedCopy(path, FileH::MaxBinaryFile);
-    keepDataFile_ = copy.isEmpty();
-    const QString lead = QStringLiteral("The saved bank collection could not be read; it starts again with one bank of initialized presets.");
-    if (!copy.isEmpty())
-        Dialogs::current().messageBox(lead + eol + QStringLiteral("The damaged file was kept as:") + eol + copy);
-    else
-        Dialogs::current().messageBox(lead + eol + QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:")
-                                      + eol + path);
+    // Kept before the quit's save can replace it (or left as it is), and the user is told once.
+    const KD_DataFiles::UnreadFile unread = KD_DataFiles::keepUnread(
+        path, FileH::MaxBinaryFile, QStringLiteral("The saved bank collection"),
+        QStringLiteral("The saved bank collection could not be read; it starts again with one bank of initialized presets."),
+        QStringLiteral("It starts again with one bank of initialized presets"), QRN_FileM_Module::EOLText());
+    keepDataFile_ = unread.leaveAsIs;
+    Dialogs::current().messageBox(unread.notice);
 }
 
 bool MirraneClass::saveAtQuit()

@@ -73,6 +73,21 @@ QList<SystemPath> copyPaths(const SystemPath &path)
     return out;
 }
 
+UnreadFile keepUnread(const QString &path, qint64 maxSize, const QString &subject, const QString &damaged,
+                      const QString &fresh, const QString &eol)
+{
+    const QString unopened = AtomicFile::openFailure(path);
+    if (!unopened.isEmpty())
+        return {subject + QStringLiteral(" could not be opened: ") + unopened + QLatin1Char('.') + eol + fresh
+                    + QStringLiteral("; the file is left as it is and will not be written over:") + eol + path,
+                true};
+    const QString copy = keepDamagedCopy(path, maxSize);
+    if (!copy.isEmpty())
+        return {damaged + eol + QStringLiteral("The damaged file was kept as:") + eol + copy, false};
+    return {damaged + eol + QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:") + eol + path,
+            true};
+}
+
 QString keepDamagedCopy(const SystemPath &linkOrFile, qint64 maxSize)
 {
     // The data, never a link to it: a link's second name would lead to whatever the next

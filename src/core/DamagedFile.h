@@ -25,6 +25,20 @@ namespace KD_DataFiles {
 // stays as it was), a path the system would not follow among them.
 QString keepDamagedCopy(const AtomicFile::SystemPath &path, qint64 maxSize);
 
+// What the start-up does with a data file that stands at path but was not read: the notice
+// the user gets, and whether the file is to be left as it is (never written over). A name the
+// system cannot open (openFailure) is not damaged: no copy is tried, and the notice gives the
+// system's reason, then fresh (what the program starts with instead). Anything else is
+// damaged: kept by keepDamagedCopy, the notice leading with damaged and naming the copy, or,
+// when none could be kept, the file, which is then left as it is. subject names the file
+// ("The saved user bank"); eol ends each line of the notice.
+struct UnreadFile {
+    QString notice;
+    bool leaveAsIs = false;
+};
+UnreadFile keepUnread(const QString &path, qint64 maxSize, const QString &subject, const QString &damaged,
+                      const QString &fresh, const QString &eol);
+
 // The names keepDamagedCopy may give copies of path, in the order it tries them: beside the
 // file path finally leads to; none for a path that leads nowhere.
 QList<AtomicFile::SystemPath> copyPaths(const AtomicFile::SystemPath &path);

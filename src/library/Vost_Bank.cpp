@@ -105,25 +105,13 @@ void PreLoad_Vost()
         bankUnread().clear();
     if (!damaged)
         return;
-    const QString eol = QRN_FileM_Module::EOLText();
-    // A file that could not be opened is not damaged: nothing is copied, and it stays as it is.
-    const QString unopened = AtomicFile::openFailure(path);
-    if (!unopened.isEmpty()) {
-        keepDamagedFile = true;
-        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be opened: ") + unopened + QLatin1Char('.') + eol
-                                      + QStringLiteral("The editor starts with default presets; the file is left as it is and will not be written over:")
-                                      + eol + path);
-        return;
-    }
-    // Kept before the quit's save can replace it, and the user is told once.
-    const QString copy = KD_DataFiles::keepDamagedCopy(path, KD_Image::BankBody);
-    keepDamagedFile = copy.isEmpty();
-    if (!copy.isEmpty())
-        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
-                                      + eol + QStringLiteral("The damaged file was kept as:") + eol + copy);
-    else
-        Dialogs::current().messageBox(QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset.")
-                                      + eol + QStringLiteral("No copy of the damaged file could be kept, so it will not be overwritten:") + eol + path);
+    // Kept before the quit's save can replace it (or left as it is), and the user is told once.
+    const KD_DataFiles::UnreadFile unread = KD_DataFiles::keepUnread(
+        path, KD_Image::BankBody, QStringLiteral("The saved user bank"),
+        QStringLiteral("The saved user bank could not be read whole; the presets it lacked were replaced by the default preset."),
+        QStringLiteral("The editor starts with default presets"), QRN_FileM_Module::EOLText());
+    keepDamagedFile = unread.leaveAsIs;
+    Dialogs::current().messageBox(unread.notice);
 }
 
 bool PreSave_Vost()
