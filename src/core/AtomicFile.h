@@ -31,7 +31,7 @@ public:
     const Native &native() const { return native_; }
     bool isEmpty() const { return native_.isEmpty(); }
     // The path as Qt decodes it, for showing (a notice): bytes that are not UTF-8 show as
-    // U+FFFD, so the text is never opened again, as it may name another file.
+    // U+FFFD, so the text is for showing only; opened, it may name another file.
     QString shown() const;
 
     bool operator==(const SystemPath &other) const { return native_ == other.native_; }
