@@ -69,42 +69,37 @@ QString fileNameOf(const QString &path) { return QFileInfo(path).fileName(); }
 QString inFolder(const QString &folder, const QString &name) { return folder + QLatin1Char('/') + name; }
 QByteArray bytesOf(const QString &name) { return QFile::encodeName(name); }
 QString fromBytes(const QByteArray &bytes) { return QFile::decodeName(bytes); }
-char asciiOf(QChar c) { return c.toLatin1(); }
 #else
 QByteArray folderOf(const QByteArray &path) { return folderPart(path); }
 QByteArray fileNameOf(const QByteArray &path) { return namePart(path); }
 QByteArray inFolder(const QByteArray &folder, const QByteArray &name) { return joined(folder, name); }
 QByteArray bytesOf(const QByteArray &name) { return name; }
 QByteArray fromBytes(const QByteArray &bytes) { return bytes; }
-char asciiOf(char c) { return c; }
 #endif
 
 Native nativeOf(const char *ascii) { return fromBytes(QByteArray(ascii)); }
 Native numberOf(quint32 n) { return fromBytes(QByteArray::number(n, 36)); }
 
 // Whether text is a number in base 36 as the writer writes them: lower-case digits only.
-bool isBase36(const Native &text)
+bool isBase36(const QByteArray &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](auto c) {
-        const char ch = asciiOf(c);
-        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z');
-    });
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
 // What comes before the mark in the name of a temporary file, the mark followed by two
 // numbers joined by "-"; nothing for any other name. Compared as the system's bytes, so a
 // name Qt cannot hold is found too.
-std::optional<Native> stemOf(const Native &name)
+std::optional<Native> stemOf(const Native &fileName)
 {
-    static const Native mark = nativeOf(TemporaryMark);
-    const qsizetype at = name.lastIndexOf(mark);
+    const QByteArray name = bytesOf(fileName);
+    const qsizetype at = name.lastIndexOf(TemporaryMark);
     if (at <= 0)
         return std::nullopt;
-    const Native numbers = name.mid(at + mark.size());
-    const qsizetype dash = numbers.indexOf(nativeOf("-"));
-    if (dash < 0 || !isBase36(numbers.left(dash)) || !isBase36(numbers.mid(dash + 1)))
+    const QByteArrayList numbers = name.mid(at + qsizetype(sizeof(TemporaryMark) - 1)).split('-');
+    if (numbers.size() != 2 || !isBase36(numbers[0]) || !isBase36(numbers[1]))
         return std::nullopt;
-    return name.left(at);
+    return fromBytes(name.left(at));
 }
 
 // The longest file name, in bytes, the file system of folder takes.

@@ -59,18 +59,24 @@ bool sameFile(const Found &a, const Found &b)
     return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
 #endif
 }
+
+
+// The names of copies of a file at a final path (one finalPath gave), in the order they are
+// tried.
+QList<SystemPath> copiesOf(const SystemPath &file)
+{
+    const SystemPath::Native base = file.native() + SystemPath(QStringLiteral(".damaged")).native();
+    QList<SystemPath> out{SystemPath::fromNative(base)};
+    for (int n = 2; n <= 99; ++n)
+        out << SystemPath::fromNative(base + SystemPath(QLatin1Char('.') + QString::number(n)).native());
+    return out;
+}
 } // namespace
 
 QList<SystemPath> copyPaths(const SystemPath &path)
 {
     const SystemPath leadsTo = AtomicFile::finalPath(path);
-    if (leadsTo.isEmpty())
-        return {};
-    const SystemPath::Native base = leadsTo.native() + SystemPath(QStringLiteral(".damaged")).native();
-    QList<SystemPath> out{SystemPath::fromNative(base)};
-    for (int n = 2; n <= 99; ++n)
-        out << SystemPath::fromNative(base + SystemPath(QLatin1Char('.') + QString::number(n)).native());
-    return out;
+    return leadsTo.isEmpty() ? QList<SystemPath>() : copiesOf(leadsTo);
 }
 
 UnreadFile keepUnread(const QString &path, qint64 maxSize, const QString &subject, const QString &damaged,
@@ -99,7 +105,7 @@ QString keepDamagedCopy(const SystemPath &linkOrFile, qint64 maxSize)
     const std::optional<QByteArray> bytes = AtomicFile::read(path, maxSize);
     if (!bytes) {
         // Too large or unreadable: kept under the first free name, never read or copied.
-        for (const SystemPath &candidate : copyPaths(path)) {
+        for (const SystemPath &candidate : copiesOf(path)) {
             const Found existing = foundAt(candidate);
             if (existing.link)
                 continue;   // never taken for the kept name: it may lead to the file itself
@@ -112,7 +118,7 @@ QString keepDamagedCopy(const SystemPath &linkOrFile, qint64 maxSize)
         }
         return QString();
     }
-    for (const SystemPath &candidate : copyPaths(path)) {
+    for (const SystemPath &candidate : copiesOf(path)) {
         const Found existing = foundAt(candidate);
         if (existing.link)
             continue;   // never taken for the copy, nor written through: it may lead to the file itself

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "library/BankFormat.h"
 #include "protocol/Vost_Prog.h"
+#include "support/ByteNames.h"
 #include "support/ChildLines.h"
 #include "support/FolderEntries.h"
 #include "support/RemoveTree.h"
@@ -115,6 +116,14 @@ QString savedSlot7(const QString &path)
     Vost_Prog slot;
     slot.Data = *saved.presets[7];
     return slot.name().trimmed();
+}
+
+// Points the children's preferences folder at folder until the guard it gives goes.
+auto preferencesIn(const QByteArray &folder)
+{
+    const QByteArray before = qgetenv("KD_PREFS_DIR");
+    qputenv("KD_PREFS_DIR", folder);
+    return qScopeGuard([before] { qputenv("KD_PREFS_DIR", before); });
 }
 
 // A hash of the whole file at path, read a piece at a time (files larger than any read).
@@ -328,9 +337,7 @@ TEST(SessionEndChild, ARelativeLinkOutOfALinkedFolderIsSavedWhereItIsRead)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(oldBank) == oldBank.size());
     }
 
-    const QByteArray prefs = qgetenv("KD_PREFS_DIR");
-    const auto restore = qScopeGuard([&] { qputenv("KD_PREFS_DIR", prefs); });
-    qputenv("KD_PREFS_DIR", QFile::encodeName(root + QStringLiteral("pd/cfg")));
+    const auto restore = preferencesIn(QFile::encodeName(root + QStringLiteral("pd/cfg")));
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "a damaged bank" : "the saved bank");
         const std::optional<QString> shown = editSessionEnded();
@@ -406,11 +413,9 @@ TEST(SessionEndChild, APreferencesFolderBehindALinkToAnyNameIsSavedIn)
     const QByteArray real = root + "Donn\xe9" "es/config";
     ASSERT_EQ(::mkdir((root + "Donn\xe9" "es").constData(), 0700), 0);
     ASSERT_EQ(::mkdir(real.constData(), 0700), 0);
-    ASSERT_EQ(::symlink("Donn\xe9" "es/config", (root + "cfg").constData()), 0);
+    ASSERT_TRUE(makeLink("Donn\xe9" "es/config", root + "cfg"));
     const auto removeAll = qScopeGuard([&] { removeTree(top.path()); });   // QTemporaryDir passes over the name
-    const QByteArray prefs = qgetenv("KD_PREFS_DIR");
-    const auto restore = qScopeGuard([&] { qputenv("KD_PREFS_DIR", prefs); });
-    qputenv("KD_PREFS_DIR", root + "cfg");
+    const auto restore = preferencesIn(root + "cfg");
     QProcess p;
     QByteArray shown;
     ASSERT_TRUE(startChild(p, QStringLiteral("edit"), QStringLiteral("ready"), {}, QProcess::SeparateChannels, &shown));

@@ -7,6 +7,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/DamagedFile.h"
+#include "support/ByteNames.h"
 #include "support/FileAccess.h"
 #include "support/FolderEntries.h"
 #include "support/KdTestEnv.h"
@@ -16,10 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +26,6 @@
 
 namespace {
 class LinkRulesTest : public KdTestEnv {};
-
-bool makeLink(const QByteArray &text, const QString &at)
-{
-    return ::symlink(text.constData(), QFile::encodeName(at).constData()) == 0;
-}
 
 // A chain of n links in folder, "l0" to "l1" … to target; through, each link's text passes
 // through the folder link "d" (to "."), which the system counts as well: two links a step.
@@ -44,20 +38,6 @@ QString chainOf(const QString &folder, int n, bool through, const QString &targe
         EXPECT_TRUE(makeLink(QFile::encodeName((through ? "d/" : "") + next), folder + QStringLiteral("l%1").arg(i)));
     }
     return folder + "l0";
-}
-
-// The names in folder as the system gives them, bytes that are not UTF-8 included (QDir
-// passes over such names).
-QByteArrayList rawNames(const QByteArray &folder)
-{
-    QByteArrayList out;
-    if (DIR *dir = ::opendir(folder.constData())) {
-        while (const dirent *entry = ::readdir(dir))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                out << QByteArray(entry->d_name);
-        ::closedir(dir);
-    }
-    return out;
 }
 
 // Expects path to lead nowhere: nothing is written for it and no copy of it is kept.
@@ -140,28 +120,6 @@ TEST_F(LinkRulesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed)
     }
 }
 
-// A file named by its bytes, which need not be UTF-8.
-void writeRaw(const QByteArray &path, const QByteArray &content)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0) << path.toStdString();
-    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
-}
-
-QByteArray readRaw(const QByteArray &path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    if (fd < 0)
-        return "(none)";
-    char buffer[256];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
-
 // Names in bytes that are not UTF-8 (a Latin-1 folder or file from an older disk) on the way
 // from a plain path: a folder link to such a folder, and links to such a file, there or not.
 // A save lands in exactly the file opening the path reaches, clearing what an interrupted save
@@ -172,7 +130,7 @@ TEST_F(LinkRulesTest, ASaveReachesTheFileOpeningThePathReachesWhateverTheNamesHo
     const QByteArray folder = root + "Donn\xe9" "es";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     ASSERT_TRUE(makeLink("Donn\xe9" "es", prefsDir() + "cfg"));
-    writeRaw(folder + "/Donn\xe9" "es.dat", "old bank");
+    ASSERT_TRUE(writeBytes(folder + "/Donn\xe9" "es.dat", "old bank"));
 
     struct Case {
         const char *what;
@@ -194,23 +152,21 @@ TEST_F(LinkRulesTest, ASaveReachesTheFileOpeningThePathReachesWhateverTheNamesHo
         if (!c.linkText.isEmpty())
             ASSERT_TRUE(makeLink(c.linkText, c.path));
         const QByteArray leftover = folder + '/' + c.lands + "~kdsave.zz-1";
-        writeRaw(leftover, "left by an interrupted save");
+        ASSERT_TRUE(writeBytes(leftover, "left by an interrupted save"));
 
         EXPECT_EQ(AtomicFile::finalPath(c.path).native().toStdString(), (folder + '/' + c.lands).toStdString());
         ASSERT_TRUE(AtomicFile::write(c.path, "saved"));
-        EXPECT_EQ(readRaw(folder + '/' + c.lands), "saved");
+        EXPECT_EQ(readBytes(folder + '/' + c.lands), "saved");
         EXPECT_EQ(readFile(c.path), "saved");
         EXPECT_EQ(QFileInfo(c.path).isSymLink(), !c.linkText.isEmpty());
-        QByteArrayList names = rawNames(folder);
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(rawNames(folder), c.names);
     }
     EXPECT_EQ(folderEntries(prefsDir()).join(" | ").toStdString(), "bank.dat | cfg | new.dat");
 
     // The damaged file behind the link is kept beside it, under its own bytes and ".damaged".
     const QString kept = KD_DataFiles::keepDamagedCopy(prefsDir() + "bank.dat", 100);
     EXPECT_FALSE(kept.isEmpty());
-    EXPECT_EQ(readRaw(folder + "/Donn\xe9" "es.dat.damaged"), "saved");
+    EXPECT_EQ(readBytes(folder + "/Donn\xe9" "es.dat.damaged"), "saved");
     EXPECT_EQ(KD_DataFiles::copyPaths(prefsDir() + "bank.dat").first().native().toStdString(),
               (folder + "/Donn\xe9" "es.dat.damaged").toStdString());
 }

@@ -1,14 +1,13 @@
 // The shared fixture's folders leave nothing behind: names that are not UTF-8 (which QDir
 // passes over) go too, and a link in them goes as a link, never followed out of the folder.
 
+#include "support/ByteNames.h"
 #include "support/KdTestEnv.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // The fixture as a test would use it, its steps called one by one.
@@ -31,20 +30,6 @@ bool makeFolder(const QByteArray &path)
 {
     return ::mkdir(path.constData(), 0755) == 0;
 }
-
-bool makeLink(const QByteArray &target, const QByteArray &at)
-{
-    return ::symlink(target.constData(), at.constData()) == 0;
-}
-
-bool makeFile(const QByteArray &path, const QByteArray &content)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size();
-    if (fd >= 0)
-        ::close(fd);
-    return written;
-}
 } // namespace
 
 TEST(TestEnvFolders, GoWithEveryNameTheyHoldAndNothingTheirLinksLeadTo)
@@ -52,9 +37,9 @@ TEST(TestEnvFolders, GoWithEveryNameTheyHoldAndNothingTheirLinksLeadTo)
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QByteArray there = QFile::encodeName(outside.path());
-    ASSERT_TRUE(makeFile(there + "/kept", "kept"));
+    ASSERT_TRUE(writeBytes(there + "/kept", "kept"));
     ASSERT_TRUE(makeFolder(there + "/folder"));
-    ASSERT_TRUE(makeFile(there + "/folder/file", "file"));
+    ASSERT_TRUE(writeBytes(there + "/folder/file", "file"));
 
     QStringList folders;
     {
@@ -64,10 +49,10 @@ TEST(TestEnvFolders, GoWithEveryNameTheyHoldAndNothingTheirLinksLeadTo)
         folders = {env.prefsDir(), env.resourcesDir()};
         for (const QString &folder : folders) {
             const QByteArray in = QFile::encodeName(folder);
-            ASSERT_TRUE(makeFile(in + "Donn\xe9" "es.dat", "latin-1"));
+            ASSERT_TRUE(writeBytes(in + "Donn\xe9" "es.dat", "latin-1"));
             ASSERT_TRUE(makeFolder(in + "R\xe9pertoire"));
             ASSERT_TRUE(makeFolder(in + "R\xe9pertoire/sub"));
-            ASSERT_TRUE(makeFile(in + "R\xe9pertoire/sub/\xff", "deep"));
+            ASSERT_TRUE(writeBytes(in + "R\xe9pertoire/sub/\xff", "deep"));
             ASSERT_TRUE(makeLink(there + "/folder", in + "R\xe9pertoire/to-folder"));
             ASSERT_TRUE(makeLink(there + "/kept", in + "to-file"));
             ASSERT_TRUE(makeLink(there, in + "to-outside"));
@@ -77,9 +62,6 @@ TEST(TestEnvFolders, GoWithEveryNameTheyHoldAndNothingTheirLinksLeadTo)
 
     for (const QString &folder : folders)
         EXPECT_FALSE(exists(folder)) << folder.toStdString();
-    QFile kept(outside.path() + "/kept"), file(outside.path() + "/folder/file");
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "kept");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "file");
+    EXPECT_EQ(readBytes(there + "/kept"), "kept");
+    EXPECT_EQ(readBytes(there + "/folder/file"), "file");
 }
